@@ -1,0 +1,37 @@
+#pragma once
+// The Windows routines over this machine: the profile from HOME (or the
+// password database), registered types from the shared-mime-info globs,
+// type names and default programs from GIO, downloads through libcurl.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win_api.h"
+#include "runtime/path_space.h"
+
+namespace plat {
+
+class PosixWinApi : public WinApi {
+public:
+    explicit PosixWinApi(const rt::PathSpace& paths);
+    ~PosixWinApi() override;
+
+    HANDLE GetCurrentProcess() override;
+    BOOL OpenProcessToken(HANDLE process, DWORD desired_access, HANDLE* token) override;
+    BOOL GetUserProfileDirectoryA(HANDLE token, char* buffer, DWORD* size) override;
+    BOOL CloseHandle(HANDLE handle) override;
+    LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD* reserved,
+                       char* class_name, DWORD* class_size, FILETIME* last_write) override;
+    std::uintptr_t SHGetFileInfoA(const char* path, DWORD attributes, SHFILEINFOA* psfi, DWORD cb,
+                                  DWORD flags) override;
+    std::intptr_t FindExecutableA(const char* file, const char* directory, char* result) override;
+    HRESULT URLDownloadToFileA(void* caller, const char* url, const char* file, DWORD reserved,
+                               void* callback) override;
+    BOOL DeleteUrlCacheEntryA(const char* url) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+#pragma once
+// The Windows path space that the programs see. Drive letters map to native
+// folders (by default c: is "/"); HWM_DRIVES="c=/srv/c;d=/media/d" sets the
+// map. Both '\' and '/' separate; a path without a drive is on the current
+// drive; a relative path is relative to the working folder.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class PathSpace {
+public:
+    // drive letter (any case) -> native root folder
+    explicit PathSpace(std::map<char, std::string> drives = {{'c', "/"}});
+
+    // The map from HWM_DRIVES, or c: = "/" when it is not set.
+    static PathSpace from_environment();
+
+    // Native path of a Windows path, resolved against the working folder.
+    // Throws RuntimeError 76 for a drive that is not mapped, 52 for a
+    // malformed name (an embedded NUL).
+    std::string to_native(std::string_view windows_path) const;
+
+    // Windows path of a native absolute path: the drive whose root is the
+    // longest prefix, backslashes as separators. Throws 76 when no drive's
+    // root holds the path.
+    std::string to_windows(std::string_view native_path) const;
+
+    // The drive of the working folder (lowercase letter) and the working
+    // folder itself as a Windows path ("c:\home\ann").
+    char current_drive() const;
+    std::string current_folder() const;
+
+    // Mapped drive letters, lowercase, in order.
+    std::vector<char> drives() const;
+    // Native root of a drive; throws 76 when it is not mapped.
+    const std::string& root_of(char drive) const;
+
+private:
+    std::map<char, std::string> drives_;
+};
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+// Sequential text files, by number, as the programs use them: opened for one
+// read or write and closed as soon as done; "close all" closes every one.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/path_space.h"
+
+namespace rt {
+
+enum class OpenMode { Input, Output };
+
+class FileTable {
+public:
+    explicit FileTable(const PathSpace& paths);
+    ~FileTable();
+    FileTable(const FileTable&) = delete;
+    FileTable& operator=(const FileTable&) = delete;
+
+    // The lowest file number not in use (1, 2, ...).
+    int free_file() const;
+
+    // Input: the file must exist (53; 75 when it is a folder or refused;
+    // 76 when the folder is missing). Output: created, or emptied when it
+    // exists (75 refused or a folder, 76 folder missing). 55 when `number`
+    // is already open.
+    void open(std::string_view windows_path, OpenMode mode, int number);
+
+    // One line: ends at CR or CR LF, neither part of it; a lone LF stays in
+    // the line. 62 at end of file.
+    std::string line_input(int number);
+    bool eof(int number);
+    // Everything from the current position to the end.
+    std::string read_all(int number);
+    // `text` then CR LF. 61 when the disk is full.
+    void print_line(int number, std::string_view text);
+    // `text` as it stands, no line end.
+    void print(int number, std::string_view text);
+
+    void close(int number);
+    void close_all() noexcept;
+    bool is_open(int number) const;
+
+private:
+    struct Open {
+        std::FILE* file;
+        OpenMode mode;
+    };
+    Open& get(int number, OpenMode mode);
+    const PathSpace& paths_;
+    std::map<int, Open> open_;
+};
+
+}  // namespace rt

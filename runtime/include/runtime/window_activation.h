@@ -1,0 +1,32 @@
+#pragma once
+// Bringing a window with a given title to the front.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class WindowActivator {
+public:
+    virtual ~WindowActivator() = default;
+    // Raises and focuses a top-level window whose title is exactly `title`.
+    // Throws RuntimeError 5 when no window has that title or there is no
+    // display.
+    virtual void activate(std::string_view title) = 0;
+};
+
+// X11: walks the window tree of $DISPLAY and compares _NET_WM_NAME / WM_NAME.
+class X11WindowActivator : public WindowActivator {
+public:
+    void activate(std::string_view title) override;
+};
+
+// For tests: windows that "exist" are the titles in `open`.
+class FakeWindowActivator : public WindowActivator {
+public:
+    void activate(std::string_view title) override;
+    std::vector<std::string> open;
+    int calls = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+#pragma once
+// Real windows with FLTK. The display is opened only when a window or a
+// message box is first shown, so a program that never shows one never
+// connects to it.
+#include <memory>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+class FltkBackend : public Backend {
+public:
+    FltkBackend();
+    ~FltkBackend() override;
+
+    void show(Form& form) override;
+    void run(Form& form) override;
+    Answer message_box(Form& form, const std::string& text, Buttons buttons,
+                       const std::string& title) override;
+    void error_box(Form& form, const std::string& title, const std::string& text) override;
+    void control_changed(Control& control, Property what) override;
+    void form_changed(Form& form, Property what) override;
+    void timer_changed(Control& timer) override;
+    void pointer_changed(Form& form) override;
+    void focus_changed(Form& form) override;
+    void repaint(Form& form) override;
+    void repaint(Control& control) override;
+    void ended(Form& form) override;
+    Size screen_twips() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tk

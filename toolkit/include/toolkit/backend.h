@@ -1,0 +1,45 @@
+#pragma once
+// A backend presents a form model: real windows, or a script for tests.
+#include <string>
+
+#include "toolkit/types.h"
+
+namespace tk {
+
+class Form;
+class Control;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The window appears (after Load); `run` handles events until the
+    // program ends or the window is closed.
+    virtual void show(Form& form) = 0;
+    virtual void run(Form& form) = 0;
+
+    // Modal; timers keep ticking while it is open. Returns at once when the
+    // program ends while it is open.
+    virtual Answer message_box(Form& form, const std::string& text, Buttons buttons,
+                               const std::string& title) = 0;
+    // The platform's own report of an untrapped error, OK only.
+    virtual void error_box(Form& form, const std::string& title, const std::string& text) = 0;
+
+    virtual void control_changed(Control& control, Property what) = 0;
+    virtual void form_changed(Form& form, Property what) = 0;
+    virtual void timer_changed(Control& timer) = 0;
+    virtual void pointer_changed(Form& form) = 0;
+    virtual void focus_changed(Form& form) = 0;
+
+    // Repaint now, without handling input.
+    virtual void repaint(Form& form) = 0;
+    virtual void repaint(Control& control) = 0;
+
+    // The program has ended: close every window, stop the loop.
+    virtual void ended(Form& form) = 0;
+
+    // The screen's size in twips.
+    virtual Size screen_twips() = 0;
+};
+
+}  // namespace tk
