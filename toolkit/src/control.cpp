@@ -107,18 +107,18 @@ void Control::add_item(std::string row) {
 }
 
 const std::string& Control::list(int index) const {
-    if (index < 0 || index >= list_count()) throw rt::RuntimeError(381, "Invalid property array index");
+    if (index < 0 || index >= list_count()) rt::raise(rt::kInvalidPropertyIndex);
     return items_[static_cast<std::size_t>(index)];
 }
 
 void Control::set_list(int index, std::string row) {
-    if (index < 0 || index >= list_count()) throw rt::RuntimeError(381, "Invalid property array index");
+    if (index < 0 || index >= list_count()) rt::raise(rt::kInvalidPropertyIndex);
     items_[static_cast<std::size_t>(index)] = std::move(row);
     changed(Property::Items);
 }
 
 void Control::set_list_index(int index) {
-    if (index < -1 || index >= list_count()) throw rt::RuntimeError(380, "Invalid property value");
+    if (index < -1 || index >= list_count()) rt::raise(rt::kInvalidPropertyValue);
     list_index_ = index;
     changed(Property::Selection);
 }
@@ -134,7 +134,7 @@ void Control::set_drive(std::string_view drive) {
     const auto& paths = form_.runtime().paths;
     (void)paths.root_of(letter);  // 76 for a drive that is not there
     if (!form_.runtime().fs.folder_exists(std::string(1, letter) + ":\\"))
-        throw rt::RuntimeError(68, "Device unavailable");
+        rt::raise(rt::kDeviceUnavailable);
     path_ = std::string(1, letter) + ":";
     changed(Property::Path);
     form_.raise_change(*this);

@@ -162,11 +162,11 @@ void Form::dispatch(const std::function<void()>& body) {
         number = e.number();
         text = e.what();
     } catch (const std::bad_alloc&) {
-        number = 7;
-        text = rt::error_text(7);
+        number = rt::kOutOfMemory;
+        text = rt::error_text(number);
     } catch (const std::exception&) {
-        number = 51;
-        text = rt::error_text(51);
+        number = rt::kInternalError;
+        text = rt::error_text(number);
     }
     if (ended_) return;
     // The platform's report of an untrapped error, then the end.

@@ -12,8 +12,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kInvalidPicture = 481;
-
 int be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 int le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
@@ -60,7 +58,7 @@ Picture load_picture(const rt::FileSystem& fs, std::string_view path) {
                                                               std::istreambuf_iterator<char>());
     Picture picture;
     if (bytes->empty() || !picture_size(bytes->data(), bytes->size(), picture.format, picture.width, picture.height))
-        throw rt::RuntimeError(kInvalidPicture, "Invalid picture");
+        rt::raise(rt::kInvalidPicture);
     picture.data = bytes->data();
     picture.size = bytes->size();
     picture.owned = std::move(bytes);

@@ -6,20 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/win_api.h"
+#include "platform/posix_profile_api.h"
 #include "runtime/path_space.h"
 
 namespace plat {
 
-class PosixWinApi : public WinApi {
+class PosixWinApi : public PosixProfileApi {
 public:
     explicit PosixWinApi(const rt::PathSpace& paths);
     ~PosixWinApi() override;
 
-    HANDLE GetCurrentProcess() override;
-    BOOL OpenProcessToken(HANDLE process, DWORD desired_access, HANDLE* token) override;
-    BOOL GetUserProfileDirectoryA(HANDLE token, char* buffer, DWORD* size) override;
-    BOOL CloseHandle(HANDLE handle) override;
     LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD* reserved,
                        char* class_name, DWORD* class_size, FILETIME* last_write) override;
     std::uintptr_t SHGetFileInfoA(const char* path, DWORD attributes, SHFILEINFOA* psfi, DWORD cb,

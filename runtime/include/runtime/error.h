@@ -10,6 +10,7 @@ namespace rt {
 enum ErrorNumber : int {
     kInvalidCall = 5,
     kOverflow = 6,
+    kOutOfMemory = 7,
     kTypeMismatch = 13,
     kBadFileName = 52,
     kFileNotFound = 53,
@@ -21,6 +22,11 @@ enum ErrorNumber : int {
     kPermissionDenied = 70,
     kPathFileAccess = 75,
     kPathNotFound = 76,
+    kDeviceUnavailable = 68,
+    kInvalidPropertyValue = 380,
+    kInvalidPropertyIndex = 381,
+    kInvalidPicture = 481,
+    kInternalError = 51,
 };
 
 // The conventional text of an error number ("File not found" for 53).

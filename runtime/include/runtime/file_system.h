@@ -19,7 +19,9 @@ public:
     // a temporary file beside `to` that replaces it only when complete, so a
     // failure part-way leaves an earlier `to` intact. A read-only `to` fails
     // with 75, as do refused access and a folder; 53 source missing; 76
-    // target folder missing; 61 disk full.
+    // target folder missing; 61 disk full. Read-only means no write bit at
+    // all and holds for the superuser too. The copy keeps the source's mode
+    // bits; the temporary file is ".<name>.part-XXXXXX", removed on failure.
     void file_copy(std::string_view from, std::string_view to) const;
     // Creates one folder; 75 when it exists, 76 when the parent is missing.
     void make_folder(std::string_view path) const;
@@ -28,6 +30,7 @@ public:
     // Names (no folder) of the plain files of `folder` matching `pattern`
     // ("*.hwm"; case-insensitive; * and ?), hidden ones (leading '.')
     // excluded, sorted case-insensitively. 76 when the folder is missing.
+    // Symbolic links count as what they point to; an empty pattern is "*".
     std::vector<std::string> list_files(std::string_view folder, std::string_view pattern) const;
     // Names of the subfolders, hidden ones excluded, sorted case-insensitively.
     std::vector<std::string> list_folders(std::string_view folder) const;
@@ -38,7 +41,9 @@ private:
     const PathSpace& paths_;
 };
 
-// Case-insensitive match of a name against a pattern with * and ?.
+// Case-insensitive match of a name against a pattern with * and ?. As on
+// Windows, a trailing "." or ".*" also matches a name without a dot, so
+// "*.*" matches every name.
 bool matches_pattern(std::string_view name, std::string_view pattern);
 
 }  // namespace rt

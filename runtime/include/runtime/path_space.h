@@ -12,15 +12,20 @@ namespace rt {
 
 class PathSpace {
 public:
-    // drive letter (any case) -> native root folder
+    // drive letter (any case) -> native root folder, absolute (else 5)
     explicit PathSpace(std::map<char, std::string> drives = {{'c', "/"}});
 
     // The map from HWM_DRIVES, or c: = "/" when it is not set.
     static PathSpace from_environment();
 
     // Native path of a Windows path, resolved against the working folder.
+    // "c:\a" and "c:/a" are absolute; "\a" is on the current drive; "c:a"
+    // is relative to the working folder when c: is the current drive, else
+    // to c:'s root. "." and ".." collapse, and ".." stops at a drive's root.
+    // When no drive holds the working folder, the current drive is c: and
+    // relative paths still resolve against the native working folder.
     // Throws RuntimeError 76 for a drive that is not mapped, 52 for a
-    // malformed name (an embedded NUL).
+    // malformed name (empty, or an embedded NUL).
     std::string to_native(std::string_view windows_path) const;
 
     // Windows path of a native absolute path: the drive whose root is the

@@ -23,6 +23,12 @@ public:
 // Windows path. Arguments that are absolute Windows paths on a mapped drive
 // ("c:\docs\a.rtf") reach the child as native paths, since the child is a
 // native program; every other argument is passed unchanged.
+// The child runs in a session of its own and outlives its starter. It is
+// started directly (posix_spawn, the cheapest start there is) and never
+// waited for; children seen to have ended are collected at the next start,
+// and the rest by the system once the starter's process ends. A file that
+// exists but cannot be run is 5; a bare name counts only when it is a
+// runnable plain file.
 class PosixProgramStarter : public ProgramStarter {
 public:
     PosixProgramStarter(const PathSpace& paths, std::string own_folder_native);

@@ -1,0 +1,25 @@
+#pragma once
+
+// The program's pictures, drawn by a generator at build time and embedded here.
+
+#include <cstddef>
+
+namespace pictures {
+
+struct Blob {
+  const unsigned char* data;
+  std::size_t size;
+};
+
+Blob cloud_jpeg();   // white clouds in a blue sky, kCloudWidth x kCloudHeight
+Blob sunset_jpeg();  // violet-to-pink evening sky, kSunsetWidth x kSunsetHeight
+Blob icon_png();     // the program icon, kIconSize x kIconSize with alpha
+
+// The icon as straight (not premultiplied) RGBA rows, top row first:
+// kIconSize * kIconSize * 4 bytes.
+const unsigned char* icon_rgba32();
+
+inline constexpr int kCloudWidth = 2380, kCloudHeight = 2024, kSunsetWidth = 477, kSunsetHeight = 375,
+                     kIconSize = 32;
+
+}  // namespace pictures

@@ -1,0 +1,49 @@
+#include "gio_shell.h"
+
+#include <gio/gio.h>
+
+#include <memory>
+
+namespace plat {
+namespace {
+
+struct GFreeDeleter {
+    void operator()(gchar* text) const { g_free(text); }
+};
+using GText = std::unique_ptr<gchar, GFreeDeleter>;
+
+struct GUnrefDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+// The content type GIO guesses from the name alone; nothing when unknown.
+std::optional<std::string> content_type_for_name(const std::string& file_name) {
+    gboolean uncertain = FALSE;
+    GText type(g_content_type_guess(file_name.c_str(), nullptr, 0, &uncertain));
+    if (!type || g_content_type_is_unknown(type.get())) return std::nullopt;
+    return std::string(type.get());
+}
+
+}  // namespace
+
+std::optional<std::string> type_description_for_name(const std::string& file_name) {
+    const auto type = content_type_for_name(file_name);
+    if (!type) return std::nullopt;
+    GText description(g_content_type_get_description(type->c_str()));
+    if (!description || !*description) return std::nullopt;
+    return std::string(description.get());
+}
+
+std::optional<std::string> default_program_for_name(const std::string& file_name) {
+    const auto type = content_type_for_name(file_name);
+    if (!type) return std::nullopt;
+    std::unique_ptr<GAppInfo, GUnrefDeleter> app(g_app_info_get_default_for_type(type->c_str(), FALSE));
+    if (!app) return std::nullopt;
+    const char* executable = g_app_info_get_executable(app.get());
+    if (!executable || !*executable) return std::nullopt;
+    GText program(g_find_program_in_path(executable));
+    if (!program) return std::nullopt;
+    return std::string(program.get());
+}
+
+}  // namespace plat

@@ -1,0 +1,57 @@
+#include "platform/posix_win_api.h"
+
+#include <cstring>
+
+#include "gio_shell.h"
+#include "mime_globs.h"
+#include "posix_win_api_impl.h"
+#include "runtime/error.h"
+#include "user_profile.h"
+#include "windows_names.h"
+
+namespace plat {
+namespace {
+
+constexpr LONG kErrorInvalidHandle = 6;
+constexpr LONG kErrorInvalidParameter = 87;
+constexpr std::size_t kTypeNameSize = sizeof(SHFILEINFOA{}.szTypeName);
+
+}  // namespace
+
+PosixWinApi::PosixWinApi(const rt::PathSpace& paths) : PosixProfileApi(paths), impl_(std::make_unique<Impl>(paths)) {}
+PosixWinApi::~PosixWinApi() = default;
+
+LONG PosixWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD*,
+                                char* class_name, DWORD* class_size, FILETIME* last_write) {
+    if (key != HKEY_CLASSES_ROOT) return kErrorInvalidHandle;
+    if (name == nullptr || name_size == nullptr) return kErrorInvalidParameter;
+    if (!impl_->extension_keys) impl_->extension_keys = registered_extension_keys(mime_data_folders());
+    const auto& keys = *impl_->extension_keys;
+    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
+    const std::string& key_name = keys[index];
+    if (key_name.size() + 1 > *name_size) return ERROR_MORE_DATA;
+    std::memcpy(name, key_name.c_str(), key_name.size() + 1);
+    *name_size = static_cast<DWORD>(key_name.size());
+    if (class_name != nullptr && class_size != nullptr && *class_size > 0) {
+        class_name[0] = '\0';
+        *class_size = 0;
+    }
+    if (last_write != nullptr) *last_write = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+}
+
+std::uintptr_t PosixWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* psfi, DWORD,
+                                           DWORD flags) {
+    // Only the type name is asked for, and only by name; callers pass the
+    // record's size of their platform, so `cb` is not checked against ours.
+    if (psfi == nullptr || (flags & SHGFI_TYPENAME) == 0) return 0;
+    const std::string ext = extension_of(text_of(path));
+    if (ext.empty()) return 0;
+    const auto description = type_description_for_name("x." + ext);
+    if (!description) return 0;
+    *psfi = SHFILEINFOA{};
+    copy_truncated(*description, psfi->szTypeName, kTypeNameSize);
+    return 1;
+}
+
+}  // namespace plat

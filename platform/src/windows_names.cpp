@@ -1,0 +1,33 @@
+#include "windows_names.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+std::string extension_of(std::string_view path) {
+    const auto folder_end = path.find_last_of("\\/");
+    const std::string_view name = folder_end == std::string_view::npos ? path : path.substr(folder_end + 1);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    return std::string(name.substr(dot + 1));
+}
+
+std::string lowercase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::string text_of(const char* text) { return text ? std::string(text) : std::string(); }
+
+void copy_truncated(std::string_view text, char* buffer, std::size_t size) {
+    if (buffer == nullptr || size == 0) return;
+    const std::size_t length = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+}  // namespace plat

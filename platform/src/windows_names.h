@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers for the names that the Windows routines receive and return.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The extension of the last component of `path` without its point
+// ("doc" for "c:\a\x.doc" and for ".doc"); empty when it has none.
+std::string extension_of(std::string_view path);
+
+// ASCII lowercase, as the registry compares names.
+std::string lowercase(std::string_view text);
+
+// The text of a caller's string argument up to its first NUL; "" for null.
+std::string text_of(const char* text);
+
+// Copies `text` and a NUL into `buffer` of `size` characters, cutting the
+// text to size - 1 characters. Nothing is written when size is 0.
+void copy_truncated(std::string_view text, char* buffer, std::size_t size);
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+#include "runtime/error.h"
+
+#include <cerrno>
+
+namespace rt {
+
+std::string error_text(int number) {
+    switch (number) {
+        case kInvalidCall: return "Invalid procedure call or argument";
+        case kOverflow: return "Overflow";
+        case kOutOfMemory: return "Out of memory";
+        case kInternalError: return "Internal error";
+        case kDeviceUnavailable: return "Device unavailable";
+        case kInvalidPropertyValue: return "Invalid property value";
+        case kInvalidPropertyIndex: return "Invalid property array index";
+        case kInvalidPicture: return "Invalid picture";
+        case kTypeMismatch: return "Type mismatch";
+        case kBadFileName: return "Bad file name or number";
+        case kFileNotFound: return "File not found";
+        case kBadFileMode: return "Bad file mode";
+        case kFileAlreadyOpen: return "File already open";
+        case kFileExists: return "File already exists";
+        case kDiskFull: return "Disk full";
+        case kInputPastEnd: return "Input past end of file";
+        case kPermissionDenied: return "Permission denied";
+        case kPathFileAccess: return "Path/File access error";
+        case kPathNotFound: return "Path not found";
+        default: return "Application-defined or object-defined error";
+    }
+}
+
+RuntimeError::RuntimeError(int number) : RuntimeError(number, error_text(number)) {}
+
+RuntimeError::RuntimeError(int number, const std::string& text)
+    : std::runtime_error(text), number_(number) {}
+
+void raise(int number) { throw RuntimeError(number); }
+
+int error_number_from_errno(int err, bool opening_for_write) {
+    switch (err) {
+        case ENOENT:
+            // Creating a file only fails this way when its folder is missing.
+            return opening_for_write ? kPathNotFound : kFileNotFound;
+        case ENOTDIR:
+            return kPathNotFound;
+        case ENAMETOOLONG:
+        case EILSEQ:
+            return kBadFileName;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return kDiskFull;
+        case ETXTBSY:
+            return kPermissionDenied;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case EEXIST:
+        default:
+            return kPathFileAccess;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,130 @@
+// Copying a file through a temporary file beside the target, so that the
+// target is replaced only by a complete copy.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "native_errors.h"
+#include "runtime/error.h"
+#include "runtime/file_system.h"
+
+namespace rt {
+namespace {
+
+constexpr std::size_t kChunk = 1 << 20;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting the error that a late write may give.
+    int close_checked() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file that is removed unless it was renamed into place.
+class PartFile {
+public:
+    explicit PartFile(std::string path) : path_(std::move(path)) {}
+    ~PartFile() {
+        if (!path_.empty()) unlink(path_.c_str());
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+    const std::string& path() const { return path_; }
+    void kept() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+[[noreturn]] void raise_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
+
+// Copies with the kernel's own copy where it can, else through a buffer.
+void copy_bytes(int from, int to) {
+    for (;;) {
+        ssize_t copied = copy_file_range(from, nullptr, to, nullptr, kChunk * 64, 0);
+        if (copied == 0) return;
+        if (copied > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
+        raise_write(errno);
+    }
+    // copy_file_range may have moved both offsets before giving up.
+    auto buffer = std::make_unique<char[]>(kChunk);
+    for (;;) {
+        ssize_t got = read(from, buffer.get(), kChunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw RuntimeError(error_number_from_errno(errno));
+        }
+        if (got == 0) return;
+        for (ssize_t done = 0; done < got;) {
+            ssize_t put = write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                raise_write(errno);
+            }
+            done += put;
+        }
+    }
+}
+
+std::string name_part(const std::string& native_path) {
+    auto slash = native_path.find_last_of('/');
+    return slash == std::string::npos ? native_path : native_path.substr(slash + 1);
+}
+
+}  // namespace
+
+void FileSystem::file_copy(std::string_view from, std::string_view to) const {
+    std::string source = paths_.to_native(from);
+    std::string target = paths_.to_native(to);
+
+    Descriptor in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) detail::raise_for_path(errno, source);
+    struct stat source_stat {};
+    if (fstat(in.get(), &source_stat) != 0) throw RuntimeError(error_number_from_errno(errno));
+    if (S_ISDIR(source_stat.st_mode)) throw RuntimeError(kPathFileAccess);
+
+    std::string folder = detail::parent_folder(target);
+    struct stat target_stat {};
+    if (stat(target.c_str(), &target_stat) == 0) {
+        // The rename at the end would replace what open() would refuse.
+        if (S_ISDIR(target_stat.st_mode) || detail::is_read_only_file(target) || access(target.c_str(), W_OK) != 0)
+            throw RuntimeError(kPathFileAccess);
+    } else if (errno != ENOENT) {
+        throw RuntimeError(error_number_from_errno(errno));
+    }
+
+    std::string pattern = folder + "/." + name_part(target) + ".part-XXXXXX";
+    int out_fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (out_fd < 0) {
+        int err = errno;
+        throw RuntimeError(err == ENOENT ? kPathNotFound : error_number_from_errno(err, true));
+    }
+    Descriptor out(out_fd);
+    PartFile part(pattern);
+
+    copy_bytes(in.get(), out.get());
+    if (fchmod(out.get(), source_stat.st_mode & 07777) != 0) raise_write(errno);
+    if (out.close_checked() != 0) raise_write(errno);
+    if (rename(part.path().c_str(), target.c_str()) != 0) raise_write(errno);
+    part.kept();
+}
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+#include "runtime/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <memory>
+
+#include "native_errors.h"
+#include "runtime/error.h"
+
+namespace rt {
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool less_ignoring_case(const std::string& a, const std::string& b) {
+    auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                               [](char x, char y) { return lower(x) < lower(y); });
+    if (folded) return true;
+    bool equal_folded = a.size() == b.size() &&
+                        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+    return equal_folded && a < b;  // a stable order for names that differ in case only
+}
+
+// What remains of a pattern once the name is used up matches nothing but
+// stars and one dot, so "*.*" and "abc." also match a name without a dot.
+bool matches_empty(std::string_view pattern) {
+    bool dot = false;
+    for (char c : pattern) {
+        if (c == '*') continue;
+        if (c == '.' && !dot) {
+            dot = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// Visible entries of a native folder for which `keep` holds, sorted.
+template <typename Keep>
+std::vector<std::string> list_entries(const PathSpace& paths, std::string_view folder, Keep keep) {
+    std::string native = paths.to_native(folder);
+    std::unique_ptr<DIR, DirCloser> dir(opendir(native.c_str()));
+    if (!dir) {
+        int err = errno;
+        throw RuntimeError(err == ENOENT || err == ENOTDIR ? kPathNotFound : error_number_from_errno(err));
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] == '.') continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir.get()), entry->d_name, &st, 0) != 0) continue;  // a dangling link
+        if (keep(entry->d_name, st)) names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end(), less_ignoring_case);
+    return names;
+}
+
+}  // namespace
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+    // Iterative match with one back-track point at the latest star.
+    std::size_t n = 0, p = 0;
+    std::size_t star = std::string_view::npos, star_n = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_n = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++star_n;
+        } else {
+            return false;
+        }
+    }
+    return matches_empty(pattern.substr(p));
+}
+
+std::int64_t FileSystem::file_len(std::string_view path) const {
+    std::string native = paths_.to_native(path);
+    struct stat st {};
+    if (stat(native.c_str(), &st) != 0) throw RuntimeError(kFileNotFound);
+    return S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
+}
+
+void FileSystem::make_folder(std::string_view path) const {
+    std::string native = paths_.to_native(path);
+    if (mkdir(native.c_str(), 0777) == 0) return;
+    int err = errno;
+    throw RuntimeError(err == ENOENT || err == ENOTDIR ? kPathNotFound : error_number_from_errno(err, true));
+}
+
+bool FileSystem::folder_exists(std::string_view path) const {
+    try {
+        struct stat st {};
+        return stat(paths_.to_native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool FileSystem::file_exists(std::string_view path) const {
+    try {
+        struct stat st {};
+        return stat(paths_.to_native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::vector<std::string> FileSystem::list_files(std::string_view folder, std::string_view pattern) const {
+    std::string_view effective = pattern.empty() ? std::string_view("*") : pattern;
+    return list_entries(paths_, folder, [&](const char* name, const struct stat& st) {
+        return S_ISREG(st.st_mode) && matches_pattern(name, effective);
+    });
+}
+
+std::vector<std::string> FileSystem::list_folders(std::string_view folder) const {
+    return list_entries(paths_, folder, [](const char*, const struct stat& st) { return S_ISDIR(st.st_mode); });
+}
+
+}  // namespace rt

@@ -1,0 +1,159 @@
+#include "runtime/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "runtime/error.h"
+#include "test_support.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::TempFolder;
+using testing::write_file;
+
+int error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// c: is a temporary folder.
+class FileSystemTest : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    PathSpace paths{{{'c', tmp.path()}}};
+    FileSystem files{paths};
+
+    std::vector<std::string> entries_of(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(FileSystemTest, CopyReplacesTheTargetAndKeepsTheModeBits) {
+    // Larger than one copy buffer, and not a multiple of it.
+    std::string bytes((3 << 20) + 123, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+    write_file(tmp / "src/data.hwm", bytes, 0750);
+    write_file(tmp / "dst/data.hwm", "earlier");
+    files.file_copy("c:\\src\\data.hwm", "c:\\dst\\data.hwm");
+    EXPECT_EQ(read_file(tmp / "dst/data.hwm"), bytes);
+    struct stat st {};
+    ASSERT_EQ(stat((tmp / "dst/data.hwm").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    EXPECT_EQ(entries_of(tmp / "dst"), std::vector<std::string>{"data.hwm"});
+}
+
+TEST_F(FileSystemTest, CopyCreatesANewTarget) {
+    write_file(tmp / "a.hwm", "");
+    files.file_copy("c:\\a.hwm", "c:\\b.hwm");
+    EXPECT_TRUE(files.file_exists("c:\\b.hwm"));
+    EXPECT_EQ(files.file_len("c:\\b.hwm"), 0);
+}
+
+// A failed copy leaves an earlier target as it was and no temporary file.
+TEST_F(FileSystemTest, FailedCopyLeavesTheTargetIntact) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        int error;
+    };
+    const Case cases[] = {
+        // read-only holds for the superuser too, as the read-only mark does
+        {"read-only target", "c:\\src\\a.hwm", "c:\\dst\\readonly.hwm", kPathFileAccess},
+        {"source vanished", "c:\\src\\gone.hwm", "c:\\dst\\plain.hwm", kFileNotFound},
+        {"source folder missing", "c:\\nosrc\\a.hwm", "c:\\dst\\plain.hwm", kPathNotFound},
+        {"source is a folder", "c:\\src", "c:\\dst\\plain.hwm", kPathFileAccess},
+        {"target is a folder", "c:\\src\\a.hwm", "c:\\dst\\sub", kPathFileAccess},
+        {"target folder missing", "c:\\src\\a.hwm", "c:\\nodst\\a.hwm", kPathNotFound},
+        {"unmapped drive", "c:\\src\\a.hwm", "q:\\a.hwm", kPathNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(tmp / "src/a.hwm", "new");
+        write_file(tmp / "dst/readonly.hwm", "earlier", 0444);
+        write_file(tmp / "dst/plain.hwm", "earlier");
+        fs::create_directories(tmp / "dst/sub");
+        EXPECT_EQ(error_of([&] { files.file_copy(c.from, c.to); }), c.error);
+        EXPECT_EQ(read_file(tmp / "dst/readonly.hwm"), "earlier");
+        EXPECT_EQ(read_file(tmp / "dst/plain.hwm"), "earlier");
+        EXPECT_EQ(entries_of(tmp / "dst"), (std::vector<std::string>{"plain.hwm", "readonly.hwm", "sub"}));
+    }
+}
+
+TEST_F(FileSystemTest, MakeFolder) {
+    files.make_folder("c:\\new");
+    EXPECT_TRUE(files.folder_exists("c:\\new"));
+    EXPECT_FALSE(files.file_exists("c:\\new"));
+    EXPECT_EQ(error_of([&] { files.make_folder("c:\\new"); }), kPathFileAccess);
+    EXPECT_EQ(error_of([&] { files.make_folder("c:\\missing\\new"); }), kPathNotFound);
+}
+
+TEST_F(FileSystemTest, LengthAndExistence) {
+    write_file(tmp / "five.txt", "12345");
+    EXPECT_EQ(files.file_len("c:\\five.txt"), 5);
+    EXPECT_EQ(error_of([&] { files.file_len("c:\\none.txt"); }), kFileNotFound);
+    EXPECT_EQ(error_of([&] { files.file_len(std::string("c:\\a\0b", 6)); }), kBadFileName);
+    EXPECT_TRUE(files.file_exists("c:\\five.txt"));
+    EXPECT_FALSE(files.folder_exists("c:\\five.txt"));
+    EXPECT_FALSE(files.file_exists("q:\\five.txt"));
+}
+
+TEST_F(FileSystemTest, ListsVisiblePlainFilesMatchingThePattern) {
+    for (const char* name : {"b.HWM", "a.hwm", "C.hwm", ".hidden.hwm", "notes.txt", "a.hwmx", "sub/inner.hwm"})
+        write_file(tmp / "data/" + name, "x");
+    fs::create_directories(tmp / "data/folder.hwm");
+    fs::create_symlink(tmp / "data/a.hwm", tmp / "data/link.hwm");
+    fs::create_symlink(tmp / "data/gone", tmp / "data/dangling.hwm");
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"*.hwm", {"a.hwm", "b.HWM", "C.hwm", "link.hwm"}},
+        {"*.HWM", {"a.hwm", "b.HWM", "C.hwm", "link.hwm"}},
+        {"?.hwm", {"a.hwm", "b.HWM", "C.hwm"}},
+        {"*", {"a.hwm", "a.hwmx", "b.HWM", "C.hwm", "link.hwm", "notes.txt"}},
+        {"*.doc", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.list_files("c:\\data", c.pattern), c.names) << c.pattern;
+    EXPECT_EQ(error_of([&] { files.list_files("c:\\missing", "*"); }), kPathNotFound);
+}
+
+TEST_F(FileSystemTest, ListsVisibleSubfolders) {
+    for (const char* name : {"Beta", "alpha", ".git", "gamma.hwm"}) fs::create_directories(tmp / "data/" + name);
+    write_file(tmp / "data/file", "x");
+    EXPECT_EQ(files.list_folders("c:\\data"), (std::vector<std::string>{"alpha", "Beta", "gamma.hwm"}));
+    EXPECT_EQ(error_of([&] { files.list_folders("c:\\missing"); }), kPathNotFound);
+}
+
+TEST(MatchesPattern, Table) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"Client.HWM", "*.hwm", true}, {"client.hwm", "*.HWM", true}, {"client.hwmx", "*.hwm", false},
+        {"hwm", "*.hwm", false},       {"a.b.hwm", "*.hwm", true},    {"abc", "a?c", true},
+        {"ac", "a?c", false},          {"abbbc", "a*c", true},        {"abcab", "a*b", true},
+        {"aXbXc", "a*b*c", true},      {"abd", "a*b*c", false},       {"", "*", true},
+        {"", "?", false},              {"readme", "*.*", true},       {"x.y", "*.*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+}  // namespace
+}  // namespace rt
