@@ -1,0 +1,30 @@
+#pragma once
+// The window of a form: back colour, the form picture at its own size from
+// the top left, then the controls back to front. Keys go to the model.
+#include <functional>
+
+#include <FL/Fl_Double_Window.H>
+
+#include "keys.h"
+
+namespace tk::fltk {
+
+class FormWindow : public Fl_Double_Window {
+public:
+    using KeySink = std::function<void(const KeyAction&)>;
+    FormWindow(int x, int y, int w, int h, KeySink keys, std::function<void()> focus_in);
+
+    void back(Fl_Color color) { back_ = color; }
+    void picture(Fl_Image* image) { picture_ = image; }
+
+    void draw() override;
+    int handle(int event) override;
+
+private:
+    KeySink keys_;
+    std::function<void()> focus_in_;
+    Fl_Color back_ = FL_BACKGROUND_COLOR;
+    Fl_Image* picture_ = nullptr;
+};
+
+}  // namespace tk::fltk

@@ -1,0 +1,29 @@
+#include "image_widget.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+namespace tk::fltk {
+
+ImageWidget::ImageWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { clear_visible_focus(); }
+
+void ImageWidget::draw() {
+    if (image_ == nullptr || !image_->valid()) return;
+    Fl_Image* shown = stretch_ ? image_->stretched(w(), h()) : image_->top_left(w(), h());
+    if (shown == nullptr) return;
+    fl_push_clip(x(), y(), w(), h());
+    shown->draw(x(), y());
+    fl_pop_clip();
+}
+
+int ImageWidget::handle(int event) {
+    switch (event) {
+        case FL_PUSH: return 1;
+        case FL_RELEASE:
+            if (Fl::event_inside(this)) do_callback();
+            return 1;
+        default: return Fl_Widget::handle(event);
+    }
+}
+
+}  // namespace tk::fltk

@@ -1,0 +1,138 @@
+#include "list_widgets.h"
+
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tk::fltk {
+
+namespace {
+constexpr int kTextPadding = 2;
+constexpr int kIndentPerLevel = 8;
+constexpr int kIconWidth = 14;
+constexpr int kIconGap = 3;
+constexpr int kFolderRowHeight = 16;
+}  // namespace
+
+RowList::RowList(int x, int y, int w, int h) : Routed<Fl_Hold_Browser>(x, y, w, h) {
+    box(FL_DOWN_BOX);
+    color(FL_WHITE);
+    has_scrollbar(VERTICAL);
+    scrollbar.clear_visible_focus();
+    hscrollbar.clear_visible_focus();
+}
+
+void RowList::font(FltkFont font) {
+    textfont(font.face);
+    textsize(font.size);
+}
+
+void RowList::tab_stops(const std::vector<int>& dialog_units) {
+    fl_font(textfont(), textsize());
+    stops_ = TabStops(dialog_units, average_char_width(fl_width(kLatinLetters)));
+}
+
+void RowList::rows(const std::vector<std::string>& rows) {
+    const int top = topline();
+    clear();
+    for (const auto& row : rows) add(row.c_str());
+    if (top > 0 && top <= size()) topline(top);
+}
+
+void RowList::highlight(int index) {
+    if (index >= 0 && index < size())
+        select(index + 1);
+    else
+        deselect();
+}
+
+int RowList::text_height() const {
+    fl_font(textfont(), textsize());
+    return fl_height();
+}
+
+int RowList::item_height(void*) const { return text_height() + 1; }
+
+int RowList::text_offset(int) const { return kTextPadding; }
+
+void RowList::draw_row_decoration(int, int, int, int) const {}
+
+double RowList::draw_expanded(const char* text, int x, int baseline, bool draw) const {
+    double at = 0;
+    const char* p = text;
+    while (true) {
+        const char* tab = std::strchr(p, '\t');
+        const int n = tab ? static_cast<int>(tab - p) : static_cast<int>(std::strlen(p));
+        if (draw && n > 0) fl_draw(p, n, x + static_cast<int>(std::lround(at)), baseline);
+        at += fl_width(p, n);
+        if (!tab) break;
+        at = stops_.next(at);
+        p = tab + 1;
+    }
+    return at;
+}
+
+int RowList::item_width(void* item) const {
+    fl_font(textfont(), textsize());
+    const char* text = item_text(item);
+    return text_offset(row_of(item)) + static_cast<int>(std::ceil(draw_expanded(text ? text : "", 0, 0, false))) +
+           kTextPadding;
+}
+
+void RowList::item_draw(void* item, int x, int y, int w, int h) const {
+    const int row = row_of(item);
+    draw_row_decoration(row, x, y, h);
+    fl_font(textfont(), textsize());
+    Fl_Color ink = textcolor();
+    if (item_selected(item)) ink = fl_contrast(ink, selection_color());
+    if (!active_r()) ink = fl_inactive(ink);
+    fl_color(ink);
+    const char* text = item_text(item);
+    const int baseline = y + (h - fl_height()) / 2 + fl_height() - fl_descent();
+    fl_push_clip(x, y, w, h);
+    draw_expanded(text ? text : "", x + text_offset(row), baseline, true);
+    fl_pop_clip();
+}
+
+FolderRows::FolderRows(int x, int y, int w, int h) : RowList(x, y, w, h) {}
+
+void FolderRows::rows(const std::vector<Row>& rows) {
+    rows_ = rows;
+    std::vector<std::string> texts;
+    for (const auto& r : rows) texts.push_back(r.text);
+    RowList::rows(texts);
+}
+
+int FolderRows::item_height(void*) const { return std::max(text_height() + 1, kFolderRowHeight); }
+
+int FolderRows::text_offset(int row) const {
+    const int depth = row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[row].depth : 0;
+    return kTextPadding + depth * kIndentPerLevel + kIconWidth + kIconGap;
+}
+
+void FolderRows::draw_row_decoration(int row, int x, int y, int h) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const Row& r = rows_[row];
+    const int left = x + kTextPadding + r.depth * kIndentPerLevel;
+    const int top = y + (h - 11) / 2;
+    const Fl_Color outline = fl_rgb_color(128, 96, 0);
+    const Fl_Color body = fl_rgb_color(255, 214, 90);
+    // Tab and back of the folder.
+    fl_color(body);
+    fl_rectf(left + 1, top + 1, 5, 2);
+    fl_rectf(left + 1, top + 3, 12, 8);
+    fl_color(outline);
+    fl_loop(left, top + 2, left + 1, top, left + 6, top, left + 7, top + 2);
+    fl_rect(left, top + 2, 14, 9);
+    if (r.open) {
+        // The opened front leaf, tilted.
+        fl_color(fl_rgb_color(255, 236, 160));
+        fl_polygon(left + 3, top + 5, left + 15, top + 5, left + 12, top + 10, left + 1, top + 10);
+        fl_color(outline);
+        fl_loop(left + 3, top + 5, left + 15, top + 5, left + 12, top + 10, left + 1, top + 10);
+    }
+}
+
+}  // namespace tk::fltk

@@ -1,0 +1,62 @@
+#pragma once
+// Lists drawn row by row without FLTK's '@' formatting: tab characters
+// expand to the list's tab stops; folder rows carry an indent and a folder
+// picture.
+#include <string>
+#include <vector>
+
+#include <FL/Fl_Hold_Browser.H>
+
+#include "fonts.h"
+#include "list_tabs.h"
+#include "routed.h"
+
+namespace tk::fltk {
+
+class RowList : public Routed<Fl_Hold_Browser> {
+public:
+    RowList(int x, int y, int w, int h);
+
+    void font(FltkFont font);
+    // Stops in dialog units; needs the display to measure the font.
+    void tab_stops(const std::vector<int>& dialog_units);
+    void rows(const std::vector<std::string>& rows);
+    // 0-based; -1 highlights nothing.
+    void highlight(int index);
+
+protected:
+    int item_height(void* item) const override;
+    int item_width(void* item) const override;
+    void item_draw(void* item, int x, int y, int w, int h) const override;
+    // Room left of the text of a row (0-based).
+    virtual int text_offset(int row) const;
+    virtual void draw_row_decoration(int row, int x, int y, int h) const;
+    int row_of(void* item) const { return lineno(item) - 1; }
+    int text_height() const;
+
+private:
+    // Draws `text` from `x` with tabs expanded; returns its width.
+    double draw_expanded(const char* text, int x, int baseline, bool draw) const;
+    TabStops stops_;
+};
+
+class FolderRows : public RowList {
+public:
+    FolderRows(int x, int y, int w, int h);
+    struct Row {
+        std::string text;
+        int depth = 0;
+        bool open = false;
+    };
+    void rows(const std::vector<Row>& rows);
+
+protected:
+    int item_height(void* item) const override;
+    int text_offset(int row) const override;
+    void draw_row_decoration(int row, int x, int y, int h) const override;
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace tk::fltk

@@ -1,0 +1,23 @@
+#pragma once
+// What the window manager is told about a window's frame, and its icon.
+#include <FL/Fl_Window.H>
+
+namespace tk::fltk {
+
+struct FrameButtons {
+    bool close = true;
+    bool minimize = false;
+    bool maximize = false;
+};
+
+// A title bar with only the buttons asked for and no resizing frame
+// (X11 _MOTIF_WM_HINTS). Call after the window is shown.
+void set_frame_buttons(Fl_Window& window, FrameButtons buttons);
+
+// Connects to the display, when not yet connected.
+void open_display();
+
+// The program icon (32 x 32). Call before the window is shown.
+void set_program_icon(Fl_Window& window);
+
+}  // namespace tk::fltk
