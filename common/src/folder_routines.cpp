@@ -31,6 +31,7 @@ void SaveWordProcessorChoice(rt::Runtime& runtime, const std::string& userp, con
     const int number = files.free_file();
     files.open(userp + kSettingsFileName, rt::OpenMode::Output, number);
     files.print_line(number, value);
+    files.close(number);  // a write that fails only when flushed must not pass for a save
     files.close_all();
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cerrno>
 #include <memory>
@@ -57,6 +58,9 @@ std::vector<std::string> list_entries(const PathSpace& paths, std::string_view f
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir.get())) {
         if (entry->d_name[0] == '.') continue;
+        // A backslash would read as a folder step in a Windows path, so such
+        // a name cannot be addressed (and must not lead out of the folder).
+        if (std::strchr(entry->d_name, '\\') != nullptr) continue;
         struct stat st {};
         if (fstatat(dirfd(dir.get()), entry->d_name, &st, 0) != 0) continue;  // a dangling link
         if (keep(entry->d_name, st)) names.emplace_back(entry->d_name);

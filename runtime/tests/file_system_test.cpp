@@ -112,7 +112,9 @@ TEST_F(FileSystemTest, LengthAndExistence) {
 }
 
 TEST_F(FileSystemTest, ListsVisiblePlainFilesMatchingThePattern) {
-    for (const char* name : {"b.HWM", "a.hwm", "C.hwm", ".hidden.hwm", "notes.txt", "a.hwmx", "sub/inner.hwm"})
+    // "x\\..\\..\\out.hwm" is one native name that would read as folder steps.
+    for (const char* name : {"b.HWM", "a.hwm", "C.hwm", ".hidden.hwm", "notes.txt", "a.hwmx", "sub/inner.hwm",
+                             "x\\..\\..\\out.hwm"})
         write_file(tmp / "data/" + name, "x");
     fs::create_directories(tmp / "data/folder.hwm");
     fs::create_symlink(tmp / "data/a.hwm", tmp / "data/link.hwm");
@@ -133,7 +135,7 @@ TEST_F(FileSystemTest, ListsVisiblePlainFilesMatchingThePattern) {
 }
 
 TEST_F(FileSystemTest, ListsVisibleSubfolders) {
-    for (const char* name : {"Beta", "alpha", ".git", "gamma.hwm"}) fs::create_directories(tmp / "data/" + name);
+    for (const char* name : {"Beta", "alpha", ".git", "gamma.hwm", "up\\.."}) fs::create_directories(tmp / "data/" + name);
     write_file(tmp / "data/file", "x");
     EXPECT_EQ(files.list_folders("c:\\data"), (std::vector<std::string>{"alpha", "Beta", "gamma.hwm"}));
     EXPECT_EQ(error_of([&] { files.list_folders("c:\\missing"); }), kPathNotFound);

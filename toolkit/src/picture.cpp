@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "runtime/error.h"
 #include "toolkit/form.h"
@@ -15,11 +16,60 @@ namespace {
 int be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 int le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
+// The JPEG decoder reads encoded bytes without knowing where they end, so a
+// cut-off or damaged file would make it read past them. Before it runs, the
+// segments up to the first scan must lie inside the bytes, a frame header
+// must give the size, and an end marker must follow the scan.
+bool jpeg_header_size(const unsigned char* data, std::size_t size, int& width, int& height) {
+    std::size_t at = 2;  // after the start-of-image marker
+    bool sized = false;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF) return false;
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const std::size_t length = static_cast<std::size_t>(be16(data + at + 2));
+        if (length < 2 || at + 2 + length > size) return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7) return false;
+            height = be16(data + at + 5);
+            width = be16(data + at + 7);
+            sized = width > 0 && height > 0;
+        }
+        if (marker == 0xDA) {  // start of scan: the entropy-coded data follows
+            if (!sized) return false;
+            for (std::size_t i = at + 2 + length; i + 1 < size; ++i)
+                if (data[i] == 0xFF && data[i + 1] == 0xD9) return true;
+            return false;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+// The decoder fetches 4 KiB at a time and may skip up to one 64 KiB segment
+// past the end; what it finds there is end markers, so it stops inside this copy.
+std::vector<unsigned char> with_end_marker_padding(const unsigned char* data, std::size_t size) {
+    constexpr std::size_t kPadding = 80 * 1024;
+    std::vector<unsigned char> padded(data, data + size);
+    padded.reserve(size + kPadding);
+    for (std::size_t i = 0; i < kPadding / 2; ++i) {
+        padded.push_back(0xFF);
+        padded.push_back(0xD9);
+    }
+    return padded;
+}
+
 }  // namespace
 
 bool picture_size(const unsigned char* data, std::size_t size, Picture::Format& format, int& width, int& height) {
     if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8) {
-        Fl_JPEG_Image image(nullptr, data);
+        if (!jpeg_header_size(data, size, width, height)) return false;
+        const std::vector<unsigned char> padded = with_end_marker_padding(data, size);
+        Fl_JPEG_Image image(nullptr, padded.data());
         if (image.fail() || image.w() <= 0) return false;
         format = Picture::Format::Jpeg;
         width = image.w();
@@ -59,8 +109,17 @@ Picture load_picture(const rt::FileSystem& fs, std::string_view path) {
     Picture picture;
     if (bytes->empty() || !picture_size(bytes->data(), bytes->size(), picture.format, picture.width, picture.height))
         rt::raise(rt::kInvalidPicture);
-    picture.data = bytes->data();
-    picture.size = bytes->size();
+    if (picture.format == Picture::Format::Jpeg) {
+        // Whoever decodes these bytes later reads a JPEG without its length:
+        // end markers behind it stop the decoder inside the buffer.
+        const std::size_t length = bytes->size();
+        *bytes = with_end_marker_padding(bytes->data(), length);
+        picture.data = bytes->data();
+        picture.size = length;
+    } else {
+        picture.data = bytes->data();
+        picture.size = bytes->size();
+    }
     picture.owned = std::move(bytes);
     picture.origin = std::string(path);
     return picture;

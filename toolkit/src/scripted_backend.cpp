@@ -5,6 +5,18 @@
 
 namespace tk {
 
+namespace {
+
+// A timer's row in its form's table: ties between due ticks go to the earlier row.
+std::size_t table_row(const Control& timer) {
+    const auto& controls = timer.form().controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].get() == &timer) return i;
+    return controls.size();
+}
+
+}  // namespace
+
 Form& ScriptedBackend::form() {
     if (form_ == nullptr) throw std::logic_error("no form attached to the scripted backend");
     return *form_;
@@ -17,7 +29,9 @@ void ScriptedBackend::advance(long long ms) {
         Schedule* next = nullptr;
         for (auto& s : timers_) {
             if (s.due > target) continue;
-            if (next == nullptr || s.due < next->due) next = &s;
+            if (next == nullptr || s.due < next->due ||
+                (s.due == next->due && table_row(*s.timer) < table_row(*next->timer)))
+                next = &s;
         }
         if (next == nullptr) break;
         now_ms_ = std::max(now_ms_, next->due);
@@ -49,6 +63,13 @@ void ScriptedBackend::close_window() { form().user_close(); }
 void ScriptedBackend::show(Form& form) {
     form_ = &form;
     shown_ = true;
+    // Timers given an interval in the table tick from now on.
+    for (const auto& c : form.controls()) {
+        if (c->kind() != Kind::Timer || c->interval() <= 0) continue;
+        const bool scheduled =
+            std::any_of(timers_.begin(), timers_.end(), [&](const Schedule& s) { return s.timer == c.get(); });
+        if (!scheduled) timer_changed(*c);
+    }
 }
 
 void ScriptedBackend::run(Form&) {}

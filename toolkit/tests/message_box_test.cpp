@@ -30,6 +30,10 @@ struct DefaultCase {
     std::string expected_title;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+    *os << (c.buttons == Buttons::YesNo ? "YesNo" : "Ok") << " titled " << c.title.value_or("(none)");
+}
+
 class MessageBoxDefaults : public ::testing::TestWithParam<DefaultCase> {};
 
 TEST_P(MessageBoxDefaults, AnswersTheDefaultButtonAndTitlesTheBox) {
@@ -99,6 +103,8 @@ struct EndingTick {
     const char* name;
     bool by_error;
 };
+
+void PrintTo(const EndingTick& c, std::ostream* os) { *os << c.name; }
 
 class TickEndsProgramDuringBox : public ::testing::TestWithParam<EndingTick> {};
 

@@ -1,0 +1,47 @@
+#include "copier/form1.h"
+
+namespace copier {
+
+namespace {
+
+constexpr const char* kSuccessTitle = "Success";
+constexpr const char* kFailureText = "Unable to copy files";
+
+}  // namespace
+
+std::string FolderPath(std::string_view folder) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
+}
+
+void Form1::CopyClientFiles() {
+    auto& files = runtime().files;
+    try {
+        int copied = 0;
+        const tk::Control& File1 = control("File1");
+        if (File1.list_count() <= 0) return;
+        const int last = File1.list_count() - 1;
+        for (int entry = 0; entry <= last; ++entry) {
+            const std::string& name = File1.list(entry);
+            const std::string source = FolderPath(control("Dir1").path()) + name;
+            const std::string target = FolderPath(control("Dir2").path()) + name;
+            files.close_all();
+            // Opening first fails a source that cannot be read before
+            // anything is written for it.
+            const int number = files.free_file();
+            files.open(source, rt::OpenMode::Input, number);
+            files.close_all();
+            // Written beside the target and put in place only when complete,
+            // so a copy that fails part-way leaves the earlier file intact.
+            runtime().fs.file_copy(source, target);
+            ++copied;
+        }
+        msgbox(std::to_string(copied) + " files successfully transferred", tk::Buttons::Ok, kSuccessTitle);
+    } catch (const rt::RuntimeError&) {
+        msgbox(kFailureText, tk::Buttons::Ok, kFailureText);
+        end();
+    }
+}
+
+}  // namespace copier

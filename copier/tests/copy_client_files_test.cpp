@@ -1,0 +1,261 @@
+// COPY: every listed client file into the target folder, then the count; any
+// failure shows one message and ends the program.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "copier_run.h"
+
+namespace {
+
+using copier_test::CopierRun;
+using copier_test::kLastYear;
+using copier_test::kProgramFolder;
+
+using Names = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;  // name -> bytes
+
+const std::string kFailure = "Unable to copy files";
+
+void write_all(CopierRun& run, const std::string& folder, const Files& files) {
+    run.make_folder(folder);
+    for (const auto& [name, bytes] : files) run.write(folder + "\\" + name, bytes);
+}
+
+// The plain files of a folder with their bytes (hidden ones too).
+Files contents(CopierRun& run, const std::string& folder) {
+    Files files;
+    for (const auto& name : run.entries(folder)) {
+        const std::string path = folder + "\\" + name;
+        if (std::filesystem::is_regular_file(run.native(path))) files[name] = run.read(path);
+    }
+    return files;
+}
+
+struct CopyCase {
+    const char* name;
+    Files source;      // in last year's folder
+    Names subfolders;  // of last year's folder, each holding "inner.hwm"
+    Files target;      // in the program folder beforehand
+    Names boxes;       // texts of the boxes shown
+    Files after;       // the program folder afterwards
+};
+
+class CopierCopy : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopierCopy, CopiesEveryListedClientFileAndCountsThem) {
+    const CopyCase& c = GetParam();
+    CopierRun run;
+    write_all(run, kLastYear, c.source);
+    for (const auto& sub : c.subfolders) run.write(kLastYear + "\\" + sub + "\\inner.hwm", "inner");
+    write_all(run, kProgramFolder, c.target);
+    run.start();
+    run.ui.click("Command1");
+
+    EXPECT_EQ(run.ui.texts(), c.boxes);
+    for (const auto& box : run.ui.boxes) {
+        EXPECT_EQ(box.title, "Success");
+        EXPECT_EQ(box.buttons, tk::Buttons::Ok);
+        EXPECT_FALSE(box.error);
+    }
+    EXPECT_FALSE(run.form().ended());
+    EXPECT_EQ(contents(run, kProgramFolder), c.after);
+    EXPECT_EQ(contents(run, kLastYear), c.source) << "the source stays as it is";
+    EXPECT_EQ(run["Dir1"].path(), kLastYear);
+    EXPECT_EQ(run["Dir2"].path(), kProgramFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, CopierCopy,
+    testing::Values(
+        CopyCase{"no_client_files", {{"notes.txt", "n"}}, {}, {{"keep.hwm", "k"}}, {}, {{"keep.hwm", "k"}}},
+        CopyCase{"one_file", {{"a.hwm", "alpha"}}, {}, {}, {"1 files successfully transferred"}, {{"a.hwm", "alpha"}}},
+        CopyCase{"three_files_one_replaced",
+                 {{"a.hwm", "alpha"}, {"b.hwm", std::string("b\0\r\n\xff", 5)}, {"c.hwm", std::string(300000, 'c')}},
+                 {},
+                 {{"b.hwm", "old b, longer than the new one"}, {"other.hwm", "stays"}},
+                 {"3 files successfully transferred"},
+                 {{"a.hwm", "alpha"}, {"b.hwm", std::string("b\0\r\n\xff", 5)}, {"c.hwm", std::string(300000, 'c')},
+                  {"other.hwm", "stays"}}},
+        CopyCase{"other_extensions_and_subfolders",
+                 {{"a.hwm", "a"}, {"D.HWM", "d"}, {"a.hwm.bak", "x"}, {"b.txt", "x"}, {"hwm", "x"}, {".hidden.hwm", "h"}},
+                 {"sub", "folder.hwm"},
+                 {},
+                 {"2 files successfully transferred"},
+                 {{"a.hwm", "a"}, {"D.HWM", "d"}}},
+        CopyCase{"empty_client_file", {{"zero.hwm", ""}}, {}, {{"zero.hwm", "was here"}},
+                 {"1 files successfully transferred"}, {{"zero.hwm", ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopierCopyChoice, SelectedEntriesChangeNothingAndAClickAgainCopiesAgain) {
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}, {"b.hwm", "2"}, {"c.hwm", "3"}});
+    run.start();
+    run.form().user_select("File1", 1);
+    run.ui.click("Command1");
+    run.write(kProgramFolder + "\\a.hwm", "changed meanwhile");
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), (Names{"3 files successfully transferred", "3 files successfully transferred"}));
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"b.hwm", "2"}, {"c.hwm", "3"}}));
+}
+
+TEST(CopierCopyChoice, ATargetAtTheTopOfADriveTakesTheFilesDirectly) {
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}, {"b.hwm", "2"}});
+    run.start();
+    run.ui.choose_drive("Drive2", "d:");
+    ASSERT_EQ(run["Dir2"].path(), "d:\\");
+    EXPECT_EQ(copier::FolderPath("d:\\"), "d:\\");
+    EXPECT_EQ(copier::FolderPath("d:\\work"), "d:\\work\\");
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), Names{"2 files successfully transferred"});
+    EXPECT_EQ(run.read("d:\\a.hwm"), "1");
+    EXPECT_EQ(run.read("d:\\b.hwm"), "2");
+}
+
+TEST(CopierCopyChoice, SourceAndTargetTheSameFolderKeepEveryFileIntact) {
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", std::string(200000, 'a')}, {"b.hwm", "b"}});
+    run.start();
+    run.ui.open_folder("Dir2", kLastYear);
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), Names{"2 files successfully transferred"});
+    EXPECT_EQ(contents(run, kLastYear), (Files{{"a.hwm", std::string(200000, 'a')}, {"b.hwm", "b"}}));
+}
+
+// --- failures
+
+void expect_failure_ended(CopierRun& run) {
+    ASSERT_EQ(run.ui.boxes.size(), 1u);
+    EXPECT_EQ(run.ui.boxes[0].text, kFailure);
+    EXPECT_EQ(run.ui.boxes[0].title, kFailure);
+    EXPECT_EQ(run.ui.boxes[0].buttons, tk::Buttons::Ok);
+    EXPECT_FALSE(run.ui.boxes[0].error);
+    EXPECT_TRUE(run.form().ended());
+}
+
+struct SourceFailure {
+    const char* name;
+    bool needs_permissions;  // root reads everything
+    void (*spoil)(CopierRun& run, const std::string& path);
+};
+
+class CopierSourceFailure : public testing::TestWithParam<SourceFailure> {};
+
+TEST_P(CopierSourceFailure, TheSecondOfThreeFailingEndsAfterTheFirst) {
+    const SourceFailure& c = GetParam();
+    if (c.needs_permissions && testsupport::running_as_root()) GTEST_SKIP() << "root reads unreadable files";
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}, {"b.hwm", "2"}, {"c.hwm", "3"}});
+    write_all(run, kProgramFolder, {{"b.hwm", "old b"}});
+    run.start();
+    ASSERT_EQ(run["File1"].list_count(), 3);
+    c.spoil(run, kLastYear + "\\b.hwm");
+    run.ui.click("Command1");
+    expect_failure_ended(run);
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"b.hwm", "old b"}}))
+        << "the first stays copied, the second untouched, the third not copied";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, CopierSourceFailure,
+    testing::Values(
+        SourceFailure{"removed_after_listing", false,
+                      [](CopierRun& run, const std::string& path) { run.remove(path); }},
+        SourceFailure{"replaced_by_a_folder", false,
+                      [](CopierRun& run, const std::string& path) {
+                          run.remove(path);
+                          run.make_folder(path);
+                      }},
+        SourceFailure{"unreadable", true,
+                      [](CopierRun& run, const std::string& path) { run.set_unreadable(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopierTargetFailure, AReadOnlyTargetFailsAtThatFileAndStaysAsItWas) {
+    // The read-only mark refuses the copy for every user, root included.
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}, {"b.hwm", "2"}, {"c.hwm", "3"}});
+    write_all(run, kProgramFolder, {{"b.hwm", "old b"}});
+    run.set_read_only(kProgramFolder + "\\b.hwm");
+    run.start();
+    run.ui.click("Command1");
+    expect_failure_ended(run);
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"b.hwm", "old b"}}));
+}
+
+TEST(CopierTargetFailure, AFolderWithoutWriteAccessFails) {
+    if (testsupport::running_as_root()) GTEST_SKIP() << "root writes into any folder";
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}});
+    run.make_folder(kProgramFolder);
+    run.start();
+    run.set_read_only(kProgramFolder);
+    run.ui.click("Command1");
+    expect_failure_ended(run);
+    EXPECT_TRUE(contents(run, kProgramFolder).empty());
+}
+
+// The target folder "fills up" part-way through a copy: the file size limit
+// lets the first bytes be written and refuses the rest.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
+
+TEST(CopierTargetFailure, ACopyFailingPartWayLeavesTheEarlierTargetByteForByte) {
+    const std::string earlier = "last year's copy, still whole\r\n";
+    const std::string large(1 << 20, 'n');
+    CopierRun run;
+    write_all(run, kLastYear, {{"a.hwm", "1"}, {"big.hwm", large}, {"c.hwm", "3"}});
+    write_all(run, kProgramFolder, {{"big.hwm", earlier}});
+    run.start();
+    {
+        FileSizeLimit limit(64 * 1024);
+        run.ui.click("Command1");
+    }
+    expect_failure_ended(run);
+    // No half-written file in its place and no temporary file left behind.
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"big.hwm", earlier}}));
+    EXPECT_EQ(run.entries(kProgramFolder), (Names{"a.hwm", "big.hwm"}));
+}
+
+TEST(CopierTargetFailure, ANameThatWouldLeadOutOfTheFoldersIsNotCopied) {
+    // A native file name may hold backslashes, which a copy would read as
+    // folders: "x\..\..\escape.hwm" would land beside the target folder.
+    // Such a name is never listed, so it is never copied.
+    CopierRun run;
+    run.write("c:\\from\\escape.hwm", "outside");
+    run.make_folder("c:\\from\\deep");
+    std::ofstream(run.native("c:\\from\\deep") + "/x\\..\\..\\escape.hwm") << "inside";
+    run.make_folder("c:\\to\\deep");
+    run.start();
+    run.ui.open_folder("Dir1", "c:\\from\\deep");
+    run.ui.open_folder("Dir2", "c:\\to\\deep");
+    ASSERT_TRUE(run["File1"].items().empty());
+    run.ui.click("Command1");
+    EXPECT_TRUE(run.ui.boxes.empty());
+    EXPECT_FALSE(run.exists("c:\\to\\escape.hwm"));
+    EXPECT_TRUE(contents(run, "c:\\to\\deep").empty());
+}
+
+}  // namespace
