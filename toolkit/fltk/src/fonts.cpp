@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace tk::fltk {
@@ -41,37 +42,57 @@ bool family_installed(const char* family) {
     return found;
 }
 
-struct ComicFaces {
+struct Faces {
     Fl_Font regular;
     Fl_Font bold;
 };
 
-// Registered once in FLTK's font table; the names are literals, as FLTK
-// keeps the pointer. The first character of an Xft name is its style.
-ComicFaces comic_faces() {
-    static const ComicFaces faces = [] {
-        struct Candidate {
-            const char* family;
-            const char* regular;
-            const char* bold;
-        };
-        static constexpr Candidate candidates[] = {
-            {"Comic Sans MS", " Comic Sans MS", "BComic Sans MS"},
-            {"Comic Neue", " Comic Neue", "BComic Neue"},
-            {"Comic Relief", " Comic Relief", "BComic Relief"},
-            {"URW Gothic", " URW Gothic", "BURW Gothic"},
-        };
-        const Fl_Font regular = FL_FREE_FONT;
-        const Fl_Font bold = FL_FREE_FONT + 1;
-        for (const auto& c : candidates) {
-            if (family_installed(c.family)) {
-                Fl::set_font(regular, c.regular);
-                Fl::set_font(bold, c.bold);
-                return ComicFaces{regular, bold};
-            }
+struct Candidate {
+    const char* family;
+    const char* regular;  // Xft names: the first character is the style
+    const char* bold;
+};
+
+// Registers the first installed candidate in FLTK's font table at `slot`
+// (FLTK keeps the name pointers, so they are literals); else the fallback.
+Faces first_installed(Fl_Font slot, std::initializer_list<Candidate> candidates, Faces fallback) {
+    for (const auto& c : candidates) {
+        if (family_installed(c.family)) {
+            Fl::set_font(slot, c.regular);
+            Fl::set_font(slot + 1, c.bold);
+            return Faces{slot, slot + 1};
         }
-        return ComicFaces{FL_HELVETICA, FL_HELVETICA_BOLD};
-    }();
+    }
+    return fallback;
+}
+
+// The windows' fonts, mapped to installed families with the same metrics
+// where there are some, so texts fit where the window tables put them.
+Faces sans_faces() {
+    static const Faces faces = first_installed(FL_FREE_FONT,
+                                               {{"Arial", " Arial", "BArial"},
+                                                {"Liberation Sans", " Liberation Sans", "BLiberation Sans"},
+                                                {"Arimo", " Arimo", "BArimo"}},
+                                               Faces{FL_HELVETICA, FL_HELVETICA_BOLD});
+    return faces;
+}
+
+Faces mono_faces() {
+    static const Faces faces = first_installed(FL_FREE_FONT + 2,
+                                               {{"Courier New", " Courier New", "BCourier New"},
+                                                {"Liberation Mono", " Liberation Mono", "BLiberation Mono"},
+                                                {"Cousine", " Cousine", "BCousine"}},
+                                               Faces{FL_COURIER, FL_COURIER_BOLD});
+    return faces;
+}
+
+Faces comic_faces() {
+    static const Faces faces = first_installed(FL_FREE_FONT + 4,
+                                               {{"Comic Sans MS", " Comic Sans MS", "BComic Sans MS"},
+                                                {"Comic Neue", " Comic Neue", "BComic Neue"},
+                                                {"Comic Relief", " Comic Relief", "BComic Relief"},
+                                                {"URW Gothic", " URW Gothic", "BURW Gothic"}},
+                                               sans_faces());
     return faces;
 }
 
@@ -82,14 +103,15 @@ int points_to_pixels(double points) { return static_cast<int>(std::lround(points
 FltkFont to_fltk_font(const Font& font) {
     FltkFont out;
     out.size = points_to_pixels(font.size);
+    Faces faces;
     if (same_name(font.name, "Courier New") || same_name(font.name, "Courier")) {
-        out.face = font.bold ? FL_COURIER_BOLD : FL_COURIER;
+        faces = mono_faces();
     } else if (same_name(font.name, "Comic Sans MS")) {
-        const ComicFaces faces = comic_faces();
-        out.face = font.bold ? faces.bold : faces.regular;
+        faces = comic_faces();
     } else {
-        out.face = font.bold ? FL_HELVETICA_BOLD : FL_HELVETICA;
+        faces = sans_faces();
     }
+    out.face = font.bold ? faces.bold : faces.regular;
     return out;
 }
 

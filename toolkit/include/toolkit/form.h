@@ -116,7 +116,6 @@ private:
     Control* focus_ = nullptr;
     bool shown_ = false;
     bool ended_ = false;
-    int depth_ = 0;  // handlers running (nested presses and message boxes)
 };
 
 // Load, then show the window unless Load ended the program, then the loop.

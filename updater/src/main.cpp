@@ -1,0 +1,32 @@
+// 2020-Hollowmere-Internet-Update: brings the program folder up to date and
+// starts the main application. It takes no command line.
+#include "platform/posix_win_api.h"
+#include "runtime/runtime.h"
+#include "toolkit/fltk_backend.h"
+#include "updater/form1.h"
+
+namespace {
+
+// The loopback build fetches from a local test server.
+updater::UpdateServer update_server() {
+#ifdef HWM_LOOPBACK_SERVER
+    return updater::UpdateServer::for_hosts(HWM_LOOPBACK_SCHEME, HWM_LOOPBACK_MANIFEST_HOST,
+                                             HWM_LOOPBACK_FILES_HOST);
+#else
+    return updater::UpdateServer::from_build_settings();
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::PathSpace paths = rt::PathSpace::from_environment();
+    rt::AppInfo app = rt::AppInfo::from_process(updater::kAppTitle, argc, argv, paths);
+    rt::PosixProgramStarter starter(paths, app.folder_native);
+    rt::X11WindowActivator windows;
+    rt::Runtime runtime(paths, app, starter, windows);
+    plat::PosixWinApi api(runtime.paths);
+    tk::FltkBackend ui;
+    updater::Form1 form(runtime, ui, api, update_server());
+    return tk::run(form);
+}
