@@ -2,7 +2,7 @@
 // document to open.
 #include "launcher/form1.h"
 #include "platform/posix_profile_api.h"
-#include "runtime/runtime.h"
+#include "runtime/process_runtime.h"
 #include "toolkit/dialog_backend.h"
 
 namespace {
@@ -16,13 +16,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    rt::PathSpace paths = rt::PathSpace::from_environment();
-    rt::AppInfo app = rt::AppInfo::from_process("hwm-wp", argc, argv, paths);
-    rt::PosixProgramStarter starter(paths, app.folder_native);
     NoWindows windows;
-    rt::Runtime runtime(paths, app, starter, windows);
+    rt::ProcessRuntime process("hwm-wp", argc, argv, windows);
+    rt::Runtime& runtime = process.runtime();
     plat::PosixProfileApi api(runtime.paths);
-    tk::DialogOnlyBackend ui(app.folder_native + "/" + tk::kDialogModuleName);
+    tk::DialogOnlyBackend ui(runtime.app.folder_native + "/" + tk::kDialogModuleName);
     launcher::Form1 form(runtime, ui, api);
     return tk::run(form);
 }

@@ -50,17 +50,7 @@ LONG FakeWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_si
     if (key != HKEY_CLASSES_ROOT) return kErrorInvalidHandle;
     if (name == nullptr || name_size == nullptr) return kErrorInvalidParameter;
     if (enum_error_at && index >= *enum_error_at) return enum_error;
-    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
-    const std::string& key_name = keys[index];
-    if (key_name.size() + 1 > *name_size) return ERROR_MORE_DATA;
-    std::memcpy(name, key_name.c_str(), key_name.size() + 1);
-    *name_size = static_cast<DWORD>(key_name.size());
-    if (class_name != nullptr && class_size != nullptr && *class_size > 0) {
-        class_name[0] = '\0';
-        *class_size = 0;
-    }
-    if (last_write != nullptr) *last_write = FILETIME{0, 0};
-    return ERROR_SUCCESS;
+    return enumerate_key(keys, index, name, name_size, class_name, class_size, last_write);
 }
 
 std::uintptr_t FakeWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* psfi, DWORD,

@@ -27,17 +27,7 @@ LONG PosixWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_s
     if (name == nullptr || name_size == nullptr) return kErrorInvalidParameter;
     if (!impl_->extension_keys) impl_->extension_keys = registered_extension_keys(mime_data_folders());
     const auto& keys = *impl_->extension_keys;
-    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
-    const std::string& key_name = keys[index];
-    if (key_name.size() + 1 > *name_size) return ERROR_MORE_DATA;
-    std::memcpy(name, key_name.c_str(), key_name.size() + 1);
-    *name_size = static_cast<DWORD>(key_name.size());
-    if (class_name != nullptr && class_size != nullptr && *class_size > 0) {
-        class_name[0] = '\0';
-        *class_size = 0;
-    }
-    if (last_write != nullptr) *last_write = FILETIME{0, 0};
-    return ERROR_SUCCESS;
+    return enumerate_key(keys, index, name, name_size, class_name, class_size, last_write);
 }
 
 std::uintptr_t PosixWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* psfi, DWORD,

@@ -30,4 +30,19 @@ void copy_truncated(std::string_view text, char* buffer, std::size_t size) {
     buffer[length] = '\0';
 }
 
+LONG enumerate_key(const std::vector<std::string>& keys, DWORD index, char* name, DWORD* name_size,
+                   char* class_name, DWORD* class_size, FILETIME* last_write) {
+    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
+    const std::string& key_name = keys[index];
+    if (key_name.size() + 1 > *name_size) return ERROR_MORE_DATA;
+    std::memcpy(name, key_name.c_str(), key_name.size() + 1);
+    *name_size = static_cast<DWORD>(key_name.size());
+    if (class_name != nullptr && class_size != nullptr && *class_size > 0) {
+        class_name[0] = '\0';
+        *class_size = 0;
+    }
+    if (last_write != nullptr) *last_write = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+}
+
 }  // namespace plat

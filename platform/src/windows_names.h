@@ -2,7 +2,10 @@
 // Small helpers for the names that the Windows routines receive and return.
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <string_view>
+
+#include "platform/win_api.h"
 
 namespace plat {
 
@@ -19,5 +22,10 @@ std::string text_of(const char* text);
 // Copies `text` and a NUL into `buffer` of `size` characters, cutting the
 // text to size - 1 characters. Nothing is written when size is 0.
 void copy_truncated(std::string_view text, char* buffer, std::size_t size);
+
+// One step of a key enumeration over `keys`: the buffer contract of
+// RegEnumKeyExA (0 and the name, 234 when it does not fit, 259 after the last).
+LONG enumerate_key(const std::vector<std::string>& keys, DWORD index, char* name, DWORD* name_size,
+                   char* class_name, DWORD* class_size, FILETIME* last_write);
 
 }  // namespace plat

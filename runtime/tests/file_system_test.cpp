@@ -17,14 +17,7 @@ using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
 
-int error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_of;
 
 // c: is a temporary folder.
 class FileSystemTest : public ::testing::Test {

@@ -20,14 +20,7 @@ using testing::TempFolder;
 using testing::WorkingFolder;
 using testing::write_file;
 
-int error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_of;
 
 // A script that writes its tag and arguments, one a line, to `out` (whole,
 // by a rename, so that a reader never sees half of it).

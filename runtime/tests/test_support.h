@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,7 +12,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/error.h"
+
 namespace rt::testing {
+
+// The number of the error that `action` raises, or 0 when it raises none.
+inline int error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {

@@ -24,14 +24,7 @@ protected:
     FileTable files{paths};
 };
 
-int error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_of;
 
 struct LinesCase {
     const char* name;

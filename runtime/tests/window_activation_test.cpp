@@ -18,14 +18,7 @@ namespace {
 
 using testing::EnvironmentVariable;
 
-int error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_of;
 
 std::string unique_title(const char* what) {
     return std::string("hwm runtime test ") + what + " " + std::to_string(getpid());

@@ -1,7 +1,7 @@
 // 2020-Hollowmere-Internet-Update: brings the program folder up to date and
 // starts the main application. It takes no command line.
 #include "platform/posix_win_api.h"
-#include "runtime/runtime.h"
+#include "runtime/process_runtime.h"
 #include "toolkit/fltk_backend.h"
 #include "updater/form1.h"
 
@@ -20,13 +20,10 @@ updater::UpdateServer update_server() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    rt::PathSpace paths = rt::PathSpace::from_environment();
-    rt::AppInfo app = rt::AppInfo::from_process(updater::kAppTitle, argc, argv, paths);
-    rt::PosixProgramStarter starter(paths, app.folder_native);
     rt::X11WindowActivator windows;
-    rt::Runtime runtime(paths, app, starter, windows);
-    plat::PosixWinApi api(runtime.paths);
+    rt::ProcessRuntime process(updater::kAppTitle, argc, argv, windows);
+    plat::PosixWinApi api(process.runtime().paths);
     tk::FltkBackend ui;
-    updater::Form1 form(runtime, ui, api, update_server());
+    updater::Form1 form(process.runtime(), ui, api, update_server());
     return tk::run(form);
 }
