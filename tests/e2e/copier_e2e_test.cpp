@@ -1,0 +1,84 @@
+// The installed copier on a drive of its own: last year's client files are
+// copied into the copier's folder with one click, and nothing else is.
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "e2e_test.h"
+#include "screenshots.h"
+#include "temp_folder.h"
+#include "x_display.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCopierName = "2020hwmcopy";
+const std::string kCopierTitle = "Copy Client Files - 2020 Hollowmere";
+// "COPY": 3360, 3555, 1590 x 465 twips.
+constexpr x::Point kCopyButton = x::centre_of_twips(3360, 3555, 1590, 465);
+
+class CopierTest : public E2eTest {
+protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        if (HasFatalFailure()) return;
+        E2E_SKIP_UNLESS_INSTALLED(kCopierName);
+        copier_ = drive_.copy_program(installed(kCopierName), "Hollowmere 2020/" + kCopierName);
+        kill_at_end_programs_under(drive_.path("Hollowmere 2020"));
+    }
+
+    Process& start_copier() {
+        return start({copier_.string(),
+                      {},
+                      {{"HOME", drive_.make_folder("home").string()}, {"HWM_DRIVES", "c=" + drive_.root().string()}},
+                      drive_.path("Hollowmere 2020").string()});
+    }
+
+    TempFolder drive_;  // drive c:
+    fs::path copier_;
+};
+
+TEST_F(CopierTest, CopiesLastYearsClientFilesIntoItsOwnFolder) {
+    const std::vector<std::pair<std::string, std::string>> client_files = {
+        {"Adams.hwm", std::string("client one\r\n") + std::string(5000, '\x01')},
+        {"Baker.hwm", "client two, this year's copy replaced"},
+        {"Smith, Ann.HWM", std::string("\0\xff\x7f binary", 10)},
+    };
+    for (const auto& [name, bytes] : client_files) drive_.write("2019 Hollowmere/" + name, bytes);
+    drive_.write("2019 Hollowmere/notes.txt", "not a client file");
+    drive_.write("2019 Hollowmere/.hidden.hwm", "hidden");
+    drive_.write("2019 Hollowmere/archive/Old.hwm", "in a subfolder");
+    drive_.write("Hollowmere 2020/Baker.hwm", "an older copy that is longer than the new one");
+
+    Process& copier = start_copier();
+    const x::WindowId window = x::wait_for_window(kCopierTitle);
+    ASSERT_FALSE(window.empty()) << "the copier's window did not appear";
+    const x::Geometry place = x::geometry(window);
+    EXPECT_EQ(place.x, 1080 / 15);
+    EXPECT_EQ(place.y, 1320 / 15);
+    EXPECT_EQ(place.width, 6660 / 15);
+    EXPECT_EQ(place.height, 6210 / 15);
+    std::this_thread::sleep_for(500ms);  // let it finish drawing
+    EXPECT_TRUE(keep_screenshot(window, "copier.png"));
+
+    x::click(window, kCopyButton.x, kCopyButton.y);
+    const x::WindowId success = x::wait_for_window("Success");
+    ASSERT_FALSE(success.empty()) << "no box titled \"Success\"";
+    EXPECT_TRUE(x::windows_titled("Unable to copy files").empty());
+    for (const auto& [name, bytes] : client_files) {
+        EXPECT_EQ(read_file(drive_.path("Hollowmere 2020/" + name)), bytes) << name;
+        EXPECT_EQ(read_file(drive_.path("2019 Hollowmere/" + name)), bytes) << name << " changed in the source";
+    }
+    for (const char* name : {"notes.txt", ".hidden.hwm", "archive", "Old.hwm"})
+        EXPECT_FALSE(fs::exists(drive_.path("Hollowmere 2020/" + std::string(name)))) << name << " was copied";
+
+    x::press_key(success, "Return");
+    EXPECT_TRUE(x::wait_until_no_window("Success", 10s));
+    EXPECT_TRUE(copier.running()) << "the copier ended after copying";
+    EXPECT_FALSE(x::windows_titled(kCopierTitle).empty()) << "the copier's window closed after copying";
+}
+
+}  // namespace
+}  // namespace e2e

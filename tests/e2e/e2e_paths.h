@@ -1,0 +1,24 @@
+#pragma once
+// Where the build put what the end-to-end tests run.
+#include <string>
+
+namespace e2e {
+
+// The installed program folder.
+inline const std::string kStage = HWM_E2E_STAGE;
+// Screenshots kept from each run, and the copies the README shows.
+inline const std::string kArtifacts = HWM_E2E_ARTIFACTS;
+inline const std::string kDocsScreenshots = HWM_E2E_SCREENSHOTS;
+
+// Stand-ins for the programs around ours.
+inline const std::string kWordProcessorStub = HWM_E2E_WORD_PROCESSOR;
+inline const std::string kMainApplicationStub = HWM_E2E_MAIN_APPLICATION;
+inline const std::string kWebrelayStub = HWM_E2E_WEBRELAY;
+inline const std::string kHollowmereWindow = HWM_E2E_HOLLOWMERE_WINDOW;
+inline const std::string kUpdateServer = HWM_E2E_UPDATE_SERVER;
+
+// The updater fetching from the loopback server; empty when not built.
+inline const std::string kUpdaterLoopback = HWM_E2E_UPDATER_LOOPBACK;
+inline constexpr int kUpdateServerPort = 18643;
+
+}  // namespace e2e

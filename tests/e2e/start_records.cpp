@@ -1,0 +1,36 @@
+#include "start_records.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+
+std::vector<StartRecord> read_start_records(const std::filesystem::path& record_file) {
+    std::vector<StartRecord> records;
+    std::ifstream in(record_file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream header(line);
+        std::string mark;
+        StartRecord record;
+        int count = 0;
+        if (!(header >> mark >> record.label >> record.pid >> count) || mark != "@start") break;
+        if (count < 1 || !std::getline(in, record.program)) break;
+        for (int i = 1; i < count && std::getline(in, line); ++i) record.arguments.push_back(line);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::optional<StartRecord> wait_for_start(const std::filesystem::path& record_file,
+                                          std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    do {
+        auto records = read_start_records(record_file);
+        if (!records.empty()) return records.front();
+        std::this_thread::sleep_for(50ms);
+    } while (Clock::now() < deadline);
+    return std::nullopt;
+}
+
+}  // namespace e2e
