@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bench_support.h"
+#include "platform/curl_downloader.h"
 #include "platform/posix_win_api.h"
 #include "runtime/path_space.h"
 
@@ -133,7 +134,8 @@ int download_benchmark(int megabytes, int runs) {
 
 int fetch_child(const char* url, const char* windows_file) {
     const rt::PathSpace paths = rt::PathSpace::from_environment();
-    plat::PosixWinApi api(paths);
+    plat::CurlDownloader downloader(paths);
+    plat::PosixWinApi api(paths, &downloader);
     return api.URLDownloadToFileA(nullptr, url, windows_file, 0, nullptr) == 0 ? 0 : 1;
 }
 

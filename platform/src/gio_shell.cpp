@@ -16,7 +16,8 @@ struct GUnrefDeleter {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
 
-// The content type GIO guesses from the name alone; nothing when unknown.
+}  // namespace
+
 std::optional<std::string> content_type_for_name(const std::string& file_name) {
     gboolean uncertain = FALSE;
     GText type(g_content_type_guess(file_name.c_str(), nullptr, 0, &uncertain));
@@ -24,12 +25,8 @@ std::optional<std::string> content_type_for_name(const std::string& file_name) {
     return std::string(type.get());
 }
 
-}  // namespace
-
-std::optional<std::string> type_description_for_name(const std::string& file_name) {
-    const auto type = content_type_for_name(file_name);
-    if (!type) return std::nullopt;
-    GText description(g_content_type_get_description(type->c_str()));
+std::optional<std::string> gio_type_description(const std::string& content_type) {
+    GText description(g_content_type_get_description(content_type.c_str()));
     if (!description || !*description) return std::nullopt;
     return std::string(description.get());
 }
@@ -44,6 +41,12 @@ std::optional<std::string> default_program_for_name(const std::string& file_name
     GText program(g_find_program_in_path(executable));
     if (!program) return std::nullopt;
     return std::string(program.get());
+}
+
+std::vector<std::string> language_names() {
+    std::vector<std::string> names;
+    for (const gchar* const* name = g_get_language_names(); *name != nullptr; ++name) names.emplace_back(*name);
+    return names;
 }
 
 }  // namespace plat

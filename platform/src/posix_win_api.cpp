@@ -1,7 +1,5 @@
 #include "platform/posix_win_api.h"
 
-#include <cstring>
-
 #include "gio_shell.h"
 #include "mime_globs.h"
 #include "posix_win_api_impl.h"
@@ -18,7 +16,8 @@ constexpr std::size_t kTypeNameSize = sizeof(SHFILEINFOA{}.szTypeName);
 
 }  // namespace
 
-PosixWinApi::PosixWinApi(const rt::PathSpace& paths) : PosixProfileApi(paths), impl_(std::make_unique<Impl>(paths)) {}
+PosixWinApi::PosixWinApi(const rt::PathSpace& paths, Downloader* downloader)
+    : PosixProfileApi(paths), impl_(std::make_unique<Impl>(paths, downloader)) {}
 PosixWinApi::~PosixWinApi() = default;
 
 LONG PosixWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD*,
@@ -37,7 +36,10 @@ std::uintptr_t PosixWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA*
     if (psfi == nullptr || (flags & SHGFI_TYPENAME) == 0) return 0;
     const std::string ext = extension_of(text_of(path));
     if (ext.empty()) return 0;
-    const auto description = type_description_for_name("x." + ext);
+    const auto type = content_type_for_name("x." + ext);
+    if (!type) return 0;
+    if (!impl_->type_names) impl_->type_names.emplace(mime_data_folders(), language_names());
+    const auto& description = impl_->type_names->of(*type);
     if (!description) return 0;
     *psfi = SHFILEINFOA{};
     copy_truncated(*description, psfi->szTypeName, kTypeNameSize);

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "platform/posix_win_api.h"
+#include "type_names.h"
 
 namespace plat {
 
 struct PosixWinApi::Impl {
-    explicit Impl(const rt::PathSpace& paths) : paths(paths) {}
+    Impl(const rt::PathSpace& paths, Downloader* downloader) : paths(paths), downloader(downloader) {}
     const rt::PathSpace& paths;
+    Downloader* downloader;
     // The class root's keys, read from the globs2 files on first use.
     std::optional<std::vector<std::string>> extension_keys;
+    // Type descriptions, set up on first use.
+    std::optional<TypeNames> type_names;
 };
 
 }  // namespace plat

@@ -3,6 +3,17 @@
 #include <vector>
 
 namespace plat::test {
+namespace {
+
+// A type file as update-mime-database writes it.
+std::string type_file(std::string_view type, std::string_view body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\"" +
+           std::string(type) + "\">\n  <!--Created automatically by update-mime-database. DO NOT EDIT!-->\n" +
+           std::string(body) + "</mime-type>\n";
+}
+
+}  // namespace
 
 GioFixture::GioFixture() {
     tree_.make_folder("home");
@@ -27,10 +38,17 @@ void GioFixture::add_type(std::string_view type, std::string_view ext, std::stri
     tree_.write("data/mime/globs2", globs_);
     if (comment.empty()) return;
     tree_.write("data/mime/" + std::string(type) + ".xml",
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\"" +
-                    std::string(type) + "\">\n  <comment>" + std::string(comment) +
-                    "</comment>\n  <comment xml:lang=\"de\">Anderer Name</comment>\n</mime-type>\n");
+                type_file(type, "  <comment>" + std::string(comment) +
+                                    "</comment>\n  <comment xml:lang=\"de\">Anderer Name</comment>\n"));
+}
+
+void GioFixture::add_type_with_file(std::string_view type, std::string_view ext, std::string_view body) {
+    add_type(type, ext, "");
+    tree_.write("data/mime/" + std::string(type) + ".xml", type_file(type, body));
+}
+
+void GioFixture::add_user_type_file(std::string_view type, std::string_view body) {
+    tree_.write("home/share/mime/" + std::string(type) + ".xml", type_file(type, body));
 }
 
 void GioFixture::add_desktop_file(std::string_view relative, std::string_view content) {

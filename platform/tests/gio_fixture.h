@@ -17,6 +17,11 @@ public:
 
     // A type matched by "*.<ext>" with its description (none when empty).
     void add_type(std::string_view type, std::string_view ext, std::string_view comment);
+    // A type matched by "*.<ext>" whose type file in the system data folder
+    // holds `body` inside its <mime-type> element.
+    void add_type_with_file(std::string_view type, std::string_view ext, std::string_view body);
+    // The type file of `type` in the user's data folder, which is read first.
+    void add_user_type_file(std::string_view type, std::string_view body);
     // applications/<relative> in the system data folder.
     void add_desktop_file(std::string_view relative, std::string_view content);
     // An application whose Exec is `program`, optionally claiming `mime_type`.

@@ -105,7 +105,8 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     struct stat target_stat {};
     if (stat(target.c_str(), &target_stat) == 0) {
         // The rename at the end would replace what open() would refuse.
-        if (S_ISDIR(target_stat.st_mode) || detail::is_read_only_file(target) || access(target.c_str(), W_OK) != 0)
+        const bool read_only = (target_stat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+        if (S_ISDIR(target_stat.st_mode) || read_only || access(target.c_str(), W_OK) != 0)
             throw RuntimeError(kPathFileAccess);
     } else if (errno != ENOENT) {
         throw RuntimeError(error_number_from_errno(errno));

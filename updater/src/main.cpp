@@ -1,5 +1,6 @@
 // 2020-Hollowmere-Internet-Update: brings the program folder up to date and
 // starts the main application. It takes no command line.
+#include "platform/curl_downloader.h"
 #include "platform/posix_win_api.h"
 #include "runtime/process_runtime.h"
 #include "toolkit/fltk_backend.h"
@@ -22,7 +23,8 @@ updater::UpdateServer update_server() {
 int main(int argc, char** argv) {
     rt::X11WindowActivator windows;
     rt::ProcessRuntime process(updater::kAppTitle, argc, argv, windows);
-    plat::PosixWinApi api(process.runtime().paths);
+    plat::CurlDownloader downloader(process.runtime().paths);
+    plat::PosixWinApi api(process.runtime().paths, &downloader);
     tk::FltkBackend ui;
     updater::Form1 form(process.runtime(), ui, api, update_server());
     return tk::run(form);

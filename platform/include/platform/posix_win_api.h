@@ -1,11 +1,14 @@
 #pragma once
 // The Windows routines over this machine: the profile from HOME (or the
 // password database), registered types from the shared-mime-info globs,
-// type names and default programs from GIO, downloads through libcurl.
+// type names from the shared-mime-info type files (GIO where they say
+// nothing), default programs from GIO, downloads through the downloader the
+// program gives.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/downloader.h"
 #include "platform/posix_profile_api.h"
 #include "runtime/path_space.h"
 
@@ -13,7 +16,9 @@ namespace plat {
 
 class PosixWinApi : public PosixProfileApi {
 public:
-    explicit PosixWinApi(const rt::PathSpace& paths);
+    // Without a downloader every download fails (INET_E_DOWNLOAD_FAILURE);
+    // the downloader must outlive this object.
+    explicit PosixWinApi(const rt::PathSpace& paths, Downloader* downloader = nullptr);
     ~PosixWinApi() override;
 
     LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD* reserved,

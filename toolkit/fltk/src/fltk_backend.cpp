@@ -91,7 +91,7 @@ struct FltkBackend::Impl {
             x, y, client.w, client.h, [this](const KeyAction& a) { key(a); }, [this] { sync_focus(); });
         window->copy_label(f.caption().c_str());
         window->back(spec.back ? to_fl_color(*spec.back) : FL_BACKGROUND_COLOR);
-        if (spec.picture) window->picture(pictures.get(*spec.picture).top_left(client.w, client.h));
+        if (spec.picture) window->picture(&pictures.get(*spec.picture));
         set_program_icon(*window);
         if (spec.border == BorderStyle::None || (!spec.control_box && spec.caption.empty())) window->border(0);
         window->callback(

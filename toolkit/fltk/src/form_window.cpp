@@ -3,6 +3,10 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
+#include "image_widget.h"
+
 namespace tk::fltk {
 
 FormWindow::FormWindow(int x, int y, int w, int h, KeySink keys, std::function<void()> focus_in)
@@ -11,12 +15,23 @@ FormWindow::FormWindow(int x, int y, int w, int h, KeySink keys, std::function<v
 void FormWindow::draw() {
     fl_color(back_);
     fl_rectf(0, 0, w(), h());
-    if (picture_) {
-        fl_push_clip(0, 0, w(), h());
-        picture_->draw(0, 0);
-        fl_pop_clip();
-    }
+    draw_picture();
     draw_children();
+}
+
+void FormWindow::draw_picture() {
+    if (picture_ == nullptr) return;
+    const int shown_w = picture_->width() > 0 ? std::min(picture_->width(), w()) : w();
+    const int shown_h = picture_->height() > 0 ? std::min(picture_->height(), h()) : h();
+    for (int i = 0; i < children(); ++i) {
+        auto* image = dynamic_cast<ImageWidget*>(child(i));
+        if (image != nullptr && image->hides(0, 0, shown_w, shown_h)) return;
+    }
+    Fl_Image* shown = picture_->top_left(w(), h());
+    if (shown == nullptr) return;
+    fl_push_clip(0, 0, w(), h());
+    shown->draw(0, 0);
+    fl_pop_clip();
 }
 
 int FormWindow::handle(int event) {

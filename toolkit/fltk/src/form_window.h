@@ -6,6 +6,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include "keys.h"
+#include "picture_images.h"
 
 namespace tk::fltk {
 
@@ -15,7 +16,7 @@ public:
     FormWindow(int x, int y, int w, int h, KeySink keys, std::function<void()> focus_in);
 
     void back(Fl_Color color) { back_ = color; }
-    void picture(Fl_Image* image) { picture_ = image; }
+    void picture(PictureImage* image) { picture_ = image; }
 
     void draw() override;
     int handle(int event) override;
@@ -24,7 +25,9 @@ private:
     KeySink keys_;
     std::function<void()> focus_in_;
     Fl_Color back_ = FL_BACKGROUND_COLOR;
-    Fl_Image* picture_ = nullptr;
+    // Decoded on first draw, and not at all while a picture control hides it.
+    PictureImage* picture_ = nullptr;
+    void draw_picture();
 };
 
 }  // namespace tk::fltk

@@ -14,6 +14,8 @@ public:
         image_ = image;
         stretch_ = stretch;
     }
+    // Whether what it draws covers the window area x, y, w, h completely.
+    bool hides(int x, int y, int w, int h);
     void draw() override;
     int handle(int event) override;
 

@@ -2,15 +2,17 @@
 
 #include <FL/Fl_BMP_Image.H>
 #include <FL/Fl_GIF_Image.H>
-#include <FL/Fl_JPEG_Image.H>
 #include <FL/Fl_PNG_Image.H>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include "jpeg_decode.h"
 
 namespace tk::fltk {
 
@@ -44,11 +46,13 @@ std::unique_ptr<Fl_Image> decode_through_file(const Picture& picture) {
     return image;
 }
 
-std::unique_ptr<Fl_RGB_Image> decode(const Picture& picture) {
+// The picture at its own size. JPEG pictures are drawn through jpeg_decode
+// at the size they are drawn at instead.
+std::unique_ptr<Fl_RGB_Image> decode_whole(const Picture& picture) {
     if (picture.data == nullptr || picture.size == 0) return nullptr;
     std::unique_ptr<Fl_Image> image;
     switch (picture.format) {
-        case Picture::Format::Jpeg: image = std::make_unique<Fl_JPEG_Image>("picture", picture.data); break;
+        case Picture::Format::Jpeg: return decode_jpeg_top_left(picture.data, picture.size, INT_MAX, INT_MAX);
         case Picture::Format::Png:
             image = std::make_unique<Fl_PNG_Image>("picture", picture.data, static_cast<int>(picture.size));
             break;
@@ -64,6 +68,25 @@ std::unique_ptr<Fl_RGB_Image> decode(const Picture& picture) {
     return nullptr;
 }
 
+std::unique_ptr<Fl_Image> stretch(std::unique_ptr<Fl_RGB_Image> image, int w, int h) {
+    if (!image || (image->w() == w && image->h() == h)) return image;
+    Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
+    return std::unique_ptr<Fl_Image>(image->copy(w, h));
+}
+
+std::unique_ptr<Fl_Image> crop(const Fl_RGB_Image& image, int w, int h) {
+    const int depth = image.d();
+    const int line = image.ld() ? image.ld() : image.w() * depth;
+    const auto* source = reinterpret_cast<const unsigned char*>(image.data()[0]);
+    auto* pixels = new unsigned char[static_cast<std::size_t>(w) * h * depth];
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels + static_cast<std::size_t>(y) * w * depth, source + static_cast<std::size_t>(y) * line,
+                    static_cast<std::size_t>(w) * depth);
+    auto result = std::make_unique<Fl_RGB_Image>(pixels, w, h, depth);
+    result->alloc_array = 1;  // the image frees the pixels
+    return result;
+}
+
 template <class Map>
 void trim(Map& map) {
     if (map.size() >= kMaxCachedSizes) map.clear();
@@ -71,42 +94,53 @@ void trim(Map& map) {
 
 }  // namespace
 
-PictureImage::PictureImage(const Picture& picture) : picture_(picture), decoded_(decode(picture)) {}
+PictureImage::PictureImage(const Picture& picture) : picture_(picture) {}
 
-int PictureImage::width() const { return decoded_ ? decoded_->w() : 0; }
-int PictureImage::height() const { return decoded_ ? decoded_->h() : 0; }
+Fl_RGB_Image* PictureImage::whole() {
+    if (!whole_tried_) {
+        whole_tried_ = true;
+        whole_ = decode_whole(picture_);
+    }
+    return whole_.get();
+}
 
 Fl_Image* PictureImage::stretched(int w, int h) {
-    if (!decoded_ || w <= 0 || h <= 0) return nullptr;
-    if (w == decoded_->w() && h == decoded_->h()) return decoded_.get();
+    if (w <= 0 || h <= 0) return nullptr;
     auto it = stretched_.find({w, h});
     if (it != stretched_.end()) return it->second.get();
+    std::unique_ptr<Fl_Image> made;
+    if (picture_.format == Picture::Format::Jpeg) {
+        // Decoded no larger than needed, then stretched once.
+        made = stretch(decode_jpeg_at_least(picture_.data, picture_.size, w, h), w, h);
+    } else if (Fl_RGB_Image* source = whole()) {
+        if (source->w() == w && source->h() == h) return source;
+        Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
+        made.reset(source->copy(w, h));
+    }
     trim(stretched_);
-    Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
     auto& slot = stretched_[{w, h}];
-    slot.reset(decoded_->copy(w, h));
+    slot = std::move(made);
     return slot.get();
 }
 
 Fl_Image* PictureImage::top_left(int w, int h) {
-    if (!decoded_ || w <= 0 || h <= 0) return nullptr;
-    w = std::min(w, decoded_->w());
-    h = std::min(h, decoded_->h());
-    if (w == decoded_->w() && h == decoded_->h()) return decoded_.get();
+    if (picture_.width > 0) w = std::min(w, picture_.width);
+    if (picture_.height > 0) h = std::min(h, picture_.height);
+    if (w <= 0 || h <= 0) return nullptr;
     auto it = cropped_.find({w, h});
     if (it != cropped_.end()) return it->second.get();
+    std::unique_ptr<Fl_Image> made;
+    if (picture_.format == Picture::Format::Jpeg) {
+        made = decode_jpeg_top_left(picture_.data, picture_.size, w, h);
+    } else if (Fl_RGB_Image* source = whole()) {
+        w = std::min(w, source->w());
+        h = std::min(h, source->h());
+        if (w == source->w() && h == source->h()) return source;
+        made = crop(*source, w, h);
+    }
     trim(cropped_);
-    const int depth = decoded_->d();
-    const int line = decoded_->ld() ? decoded_->ld() : decoded_->w() * depth;
-    const auto* source = reinterpret_cast<const unsigned char*>(decoded_->data()[0]);
-    auto* pixels = new unsigned char[static_cast<std::size_t>(w) * h * depth];
-    for (int y = 0; y < h; ++y)
-        std::memcpy(pixels + static_cast<std::size_t>(y) * w * depth, source + static_cast<std::size_t>(y) * line,
-                    static_cast<std::size_t>(w) * depth);
-    auto crop = std::make_unique<Fl_RGB_Image>(pixels, w, h, depth);
-    crop->alloc_array = 1;  // the image frees the pixels
     auto& slot = cropped_[{w, h}];
-    slot = std::move(crop);
+    slot = std::move(made);
     return slot.get();
 }
 
