@@ -118,7 +118,7 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         if (it != drives_.end() && below_root(it->second, cwd, &below)) {
             root = it->second;
         } else {
-            root = "/";
+            root.assign(1, '/');  // (a string literal here trips a false -Wrestrict in GCC 12)
             below = std::string_view(cwd).substr(1);
         }
         append_names(names, below);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 namespace tk::fltk {
@@ -47,52 +46,48 @@ struct Faces {
     Fl_Font bold;
 };
 
-struct Candidate {
-    const char* family;
-    const char* regular;  // Xft names: the first character is the style
-    const char* bold;
-};
-
-// Registers the first installed candidate in FLTK's font table at `slot`
-// (FLTK keeps the name pointers, so they are literals); else the fallback.
-Faces first_installed(Fl_Font slot, std::initializer_list<Candidate> candidates, Faces fallback) {
-    for (const auto& c : candidates) {
-        if (family_installed(c.family)) {
-            Fl::set_font(slot, c.regular);
-            Fl::set_font(slot + 1, c.bold);
-            return Faces{slot, slot + 1};
-        }
-    }
-    return fallback;
+// Registers a family in FLTK's font table at `slot` (FLTK keeps the name
+// pointers, so they are literals; the first character is the style). The
+// family is looked up when a text is first drawn, and fontconfig's own
+// rules stand in a metric-compatible family where the named one is not
+// installed (Liberation Sans for Arial, Liberation Mono for Courier New), so
+// texts fit where the window tables put them. Nothing is asked of
+// fontconfig before the window shows.
+Faces registered(Fl_Font slot, const char* regular, const char* bold) {
+    Fl::set_font(slot, regular);
+    Fl::set_font(slot + 1, bold);
+    return Faces{slot, slot + 1};
 }
 
-// The windows' fonts, mapped to installed families with the same metrics
-// where there are some, so texts fit where the window tables put them.
 Faces sans_faces() {
-    static const Faces faces = first_installed(FL_FREE_FONT,
-                                               {{"Arial", " Arial", "BArial"},
-                                                {"Liberation Sans", " Liberation Sans", "BLiberation Sans"},
-                                                {"Arimo", " Arimo", "BArimo"}},
-                                               Faces{FL_HELVETICA, FL_HELVETICA_BOLD});
+    static const Faces faces = registered(FL_FREE_FONT, " Arial", "BArial");
     return faces;
 }
 
 Faces mono_faces() {
-    static const Faces faces = first_installed(FL_FREE_FONT + 2,
-                                               {{"Courier New", " Courier New", "BCourier New"},
-                                                {"Liberation Mono", " Liberation Mono", "BLiberation Mono"},
-                                                {"Cousine", " Cousine", "BCousine"}},
-                                               Faces{FL_COURIER, FL_COURIER_BOLD});
+    static const Faces faces = registered(FL_FREE_FONT + 2, " Courier New", "BCourier New");
     return faces;
 }
 
+// Fontconfig has no metric alias for this one and would pick any face at
+// all, so the first installed of a few look-alikes is asked for by name.
 Faces comic_faces() {
-    static const Faces faces = first_installed(FL_FREE_FONT + 4,
-                                               {{"Comic Sans MS", " Comic Sans MS", "BComic Sans MS"},
-                                                {"Comic Neue", " Comic Neue", "BComic Neue"},
-                                                {"Comic Relief", " Comic Relief", "BComic Relief"},
-                                                {"URW Gothic", " URW Gothic", "BURW Gothic"}},
-                                               sans_faces());
+    static const Faces faces = [] {
+        struct Candidate {
+            const char* family;
+            const char* regular;
+            const char* bold;
+        };
+        static constexpr Candidate candidates[] = {
+            {"Comic Sans MS", " Comic Sans MS", "BComic Sans MS"},
+            {"Comic Neue", " Comic Neue", "BComic Neue"},
+            {"Comic Relief", " Comic Relief", "BComic Relief"},
+            {"URW Gothic", " URW Gothic", "BURW Gothic"},
+        };
+        for (const auto& c : candidates)
+            if (family_installed(c.family)) return registered(FL_FREE_FONT + 4, c.regular, c.bold);
+        return sans_faces();
+    }();
     return faces;
 }
 

@@ -1,5 +1,6 @@
 #include "list_widgets.h"
 
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -27,21 +28,58 @@ RowList::RowList(int x, int y, int w, int h) : Routed<Fl_Hold_Browser>(x, y, w, 
 void RowList::font(FltkFont font) {
     textfont(font.face);
     textsize(font.size);
+    stops_measured_ = false;
 }
 
 void RowList::tab_stops(const std::vector<int>& dialog_units) {
-    fl_font(textfont(), textsize());
-    stops_ = TabStops(dialog_units, average_char_width(fl_width(kLatinLetters)));
+    dialog_units_ = dialog_units;
+    stops_measured_ = false;
+    redraw();
+}
+
+const TabStops& RowList::stops() const {
+    if (!stops_measured_) {
+        stops_ = TabStops(dialog_units_, average_char_width(fl_width(kLatinLetters)));
+        stops_measured_ = true;
+    }
+    return stops_;
 }
 
 void RowList::rows(const std::vector<std::string>& rows) {
+    if (window() == nullptr || !window()->shown()) {
+        pending_rows_ = rows;
+        pending_highlight_ = -1;
+        return;
+    }
+    pending_rows_.reset();
+    apply_rows(rows);
+}
+
+void RowList::highlight(int index) {
+    if (pending_rows_) {
+        pending_highlight_ = index;
+        return;
+    }
+    apply_highlight(index);
+}
+
+void RowList::draw() {
+    if (pending_rows_) {
+        apply_rows(*pending_rows_);
+        pending_rows_.reset();
+        apply_highlight(pending_highlight_);
+    }
+    Routed<Fl_Hold_Browser>::draw();
+}
+
+void RowList::apply_rows(const std::vector<std::string>& rows) {
     const int top = topline();
     clear();
     for (const auto& row : rows) add(row.c_str());
     if (top > 0 && top <= size()) topline(top);
 }
 
-void RowList::highlight(int index) {
+void RowList::apply_highlight(int index) {
     if (index >= 0 && index < size())
         select(index + 1);
     else
@@ -68,7 +106,7 @@ double RowList::draw_expanded(const char* text, int x, int baseline, bool draw) 
         if (draw && n > 0) fl_draw(p, n, x + static_cast<int>(std::lround(at)), baseline);
         at += fl_width(p, n);
         if (!tab) break;
-        at = stops_.next(at);
+        at = stops().next(at);
         p = tab + 1;
     }
     return at;

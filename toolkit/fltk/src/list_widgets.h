@@ -2,6 +2,7 @@
 // Lists drawn row by row without FLTK's '@' formatting: tab characters
 // expand to the list's tab stops; folder rows carry an indent and a folder
 // picture.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,18 @@ public:
     RowList(int x, int y, int w, int h);
 
     void font(FltkFont font);
-    // Stops in dialog units; needs the display to measure the font.
+    // Stops in dialog units; measured against the font when first drawn,
+    // so that setting them opens no font before the window is shown.
     void tab_stops(const std::vector<int>& dialog_units);
+    // Before the window is shown the rows wait for the first draw: adding
+    // a row measures it, and measuring would load the fonts before the
+    // window appears.
     void rows(const std::vector<std::string>& rows);
     // 0-based; -1 highlights nothing.
     void highlight(int index);
 
 protected:
+    void draw() override;
     int item_height(void* item) const override;
     int item_width(void* item) const override;
     void item_draw(void* item, int x, int y, int w, int h) const override;
@@ -37,7 +43,14 @@ protected:
 private:
     // Draws `text` from `x` with tabs expanded; returns its width.
     double draw_expanded(const char* text, int x, int baseline, bool draw) const;
-    TabStops stops_;
+    const TabStops& stops() const;  // the current font must be set
+    void apply_rows(const std::vector<std::string>& rows);
+    void apply_highlight(int index);
+    std::optional<std::vector<std::string>> pending_rows_;
+    int pending_highlight_ = -1;
+    std::vector<int> dialog_units_;
+    mutable TabStops stops_;
+    mutable bool stops_measured_ = false;
 };
 
 class FolderRows : public RowList {
