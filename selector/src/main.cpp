@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     rt::ProcessRuntime process("2020hwmwpselect", argc, argv, windows);
     plat::PosixWinApi api(process.runtime().paths);
     tk::FltkBackend ui;
+    ui.connect_display_in_background();
     selector::Form1 form(process.runtime(), ui, api);
     return tk::run(form);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <thread>
 #include <vector>
 
 #include "form_window.h"
@@ -128,15 +129,28 @@ struct FltkBackend::Impl {
     std::exception_ptr pending;
     std::vector<std::unique_ptr<ControlView>> views;
     std::unique_ptr<FormWindow> window;  // destroyed first: its widgets belong to the views' controls
+
+    // Hands the display over to this thread before FLTK is used here.
+    void await_display() {
+        if (display_connector.joinable()) display_connector.join();
+    }
+    std::thread display_connector;
 };
 
 FltkBackend::FltkBackend() : impl_(std::make_unique<Impl>()) {}
 
-FltkBackend::~FltkBackend() = default;
+FltkBackend::~FltkBackend() { impl_->await_display(); }
+
+void FltkBackend::connect_display_in_background() {
+    if (impl_->display_connector.joinable() || display_open()) return;
+    // Only that thread touches FLTK until await_display() joins it.
+    impl_->display_connector = std::thread(try_open_display);
+}
 
 void FltkBackend::show(Form& form) {
     Impl& m = *impl_;
     m.form = &form;
+    m.await_display();
     if (form.ended()) return;
     open_display();
     if (!m.window) m.build_window(form);
@@ -161,6 +175,7 @@ void FltkBackend::run(Form& form) {
 
 Answer FltkBackend::message_box(Form& form, const std::string& text, Buttons buttons, const std::string& title) {
     Impl& m = *impl_;
+    m.await_display();
     const Answer answer =
         run_message_box(MessageRequest{text, title, buttons}, m.boxes, [&] { return form.ended() || m.pending; });
     m.sync_focus();
@@ -170,6 +185,7 @@ Answer FltkBackend::message_box(Form& form, const std::string& text, Buttons but
 
 void FltkBackend::error_box(Form&, const std::string& title, const std::string& text) {
     Impl& m = *impl_;
+    m.await_display();
     // The program ends once the box is closed: nothing ticks meanwhile.
     m.timers.stop_all();
     run_message_box(MessageRequest{text, title, Buttons::Ok}, m.boxes, [] { return false; });
@@ -194,7 +210,10 @@ void FltkBackend::form_changed(Form& form, Property what) {
     }
 }
 
-void FltkBackend::timer_changed(Control& timer) { impl_->timers.restart(timer); }
+void FltkBackend::timer_changed(Control& timer) {
+    impl_->await_display();
+    impl_->timers.restart(timer);
+}
 
 void FltkBackend::pointer_changed(Form& form) {
     Impl& m = *impl_;
@@ -222,6 +241,7 @@ void FltkBackend::repaint(Control& control) {
 
 void FltkBackend::ended(Form&) {
     Impl& m = *impl_;
+    m.await_display();
     m.timers.stop_all();
     m.boxes.close_all();
     if (m.window) m.window->hide();
@@ -229,6 +249,7 @@ void FltkBackend::ended(Form&) {
 }
 
 Size FltkBackend::screen_twips() {
+    impl_->await_display();
     open_display();
     return {static_cast<double>(Fl::w()) * kTwipsPerPixel, static_cast<double>(Fl::h()) * kTwipsPerPixel};
 }

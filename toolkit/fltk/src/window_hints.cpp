@@ -48,6 +48,13 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
 
 void open_display() { fl_open_display(); }
 
+void try_open_display() {
+    if (fl_display != nullptr) return;
+    if (Display* display = XOpenDisplay(nullptr)) fl_open_display(display);
+}
+
+bool display_open() { return fl_display != nullptr; }
+
 void set_program_icon(Fl_Window& window) {
     const Fl_RGB_Image icon(pictures::icon_rgba32(), pictures::kIconSize, pictures::kIconSize, 4);
     window.icon(&icon);  // FLTK keeps its own copy

@@ -16,6 +16,10 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons);
 
 // Connects to the display, when not yet connected.
 void open_display();
+// The same, but when there is no display it does nothing (where
+// open_display() ends the program).
+void try_open_display();
+bool display_open();
 
 // The program icon (32 x 32). Call before the window is shown.
 void set_program_icon(Fl_Window& window);

@@ -383,4 +383,44 @@ TEST(NeverShown, LoadAloneOpensNoDisplay) {
     EXPECT_EXIT(std::exit(run_load_only()), ::testing::ExitedWithCode(0), "");
 }
 
+// Connecting in the background hands a working display to the window; with
+// no display at all it does nothing (showing is what fails then, as ever).
+int run_with_background_connection(bool show) {
+    rt::RecordingProgramStarter starter;
+    rt::FakeWindowActivator activator;
+    rt::Runtime runtime{rt::PathSpace{}, rt::AppInfo{}, starter, activator};
+    tk::FltkBackend backend;
+    backend.connect_display_in_background();
+    std::vector<tk::ControlSpec> controls = {
+        {.name = "List1", .kind = tk::Kind::ListBox, .left = 10, .top = 10, .width = 1500, .height = 900, .tab_index = 0},
+        {.name = "Timer1", .kind = tk::Kind::Timer},
+    };
+    tk::Form form(runtime, backend, tk::FormSpec{.caption = "background", .width = 3000, .height = 2000},
+                  std::move(controls));
+    form.on_load([&] {
+        for (int i = 0; i < 200; ++i) form["List1"].add_item("row " + std::to_string(i));
+        form["Timer1"].set_interval(10);
+        if (!show) form.end();
+    });
+    form.on("Timer1", tk::Event::Timer, [&] { form.end(); });
+    tk::run(form);
+    return form.ended() ? 0 : 1;
+}
+
+TEST(BackgroundConnection, ShowsTheWindowOnTheDisplayItOpened) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(run_with_background_connection(true)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(BackgroundConnection, WithoutADisplayALoadThatEndsStillEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            std::exit(run_with_background_connection(false));
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

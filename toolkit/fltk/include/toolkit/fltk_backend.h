@@ -13,6 +13,14 @@ public:
     FltkBackend();
     ~FltkBackend() override;
 
+    // For a program that will show its window: connects to the display on a
+    // second thread while the program's Load does its work, since the
+    // connection (and the input method it sets up) takes as long as a
+    // program's start-up scan. Every use of the window system waits for it.
+    // Without a display nothing happens here; showing the window then
+    // fails as it always would.
+    void connect_display_in_background();
+
     void show(Form& form) override;
     void run(Form& form) override;
     Answer message_box(Form& form, const std::string& text, Buttons buttons,
