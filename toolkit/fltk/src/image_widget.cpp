@@ -1,5 +1,7 @@
 #include "image_widget.h"
 
+#include "click.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -23,14 +25,6 @@ void ImageWidget::draw() {
     fl_pop_clip();
 }
 
-int ImageWidget::handle(int event) {
-    switch (event) {
-        case FL_PUSH: return 1;
-        case FL_RELEASE:
-            if (Fl::event_inside(this)) do_callback();
-            return 1;
-        default: return Fl_Widget::handle(event);
-    }
-}
+int ImageWidget::handle(int event) { return handle_click(*this, event) ? 1 : Fl_Widget::handle(event); }
 
 }  // namespace tk::fltk

@@ -1,5 +1,7 @@
 #include "label_widget.h"
 
+#include "click.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -70,14 +72,6 @@ void LabelWidget::draw() {
     fl_pop_clip();
 }
 
-int LabelWidget::handle(int event) {
-    switch (event) {
-        case FL_PUSH: return 1;
-        case FL_RELEASE:
-            if (Fl::event_inside(this)) do_callback();
-            return 1;
-        default: return Fl_Widget::handle(event);
-    }
-}
+int LabelWidget::handle(int event) { return handle_click(*this, event) ? 1 : Fl_Widget::handle(event); }
 
 }  // namespace tk::fltk
