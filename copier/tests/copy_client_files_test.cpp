@@ -9,6 +9,7 @@
 #include <map>
 
 #include "copier_run.h"
+#include "testsupport/without_root.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void expect_failure_ended(CopierRun& run) {
 
 struct SourceFailure {
     const char* name;
-    bool needs_permissions;  // root reads everything
+    bool needs_permissions;  // refused by access bits, which root passes
     void (*spoil)(CopierRun& run, const std::string& path);
 };
 
@@ -148,14 +149,17 @@ class CopierSourceFailure : public testing::TestWithParam<SourceFailure> {};
 
 TEST_P(CopierSourceFailure, TheSecondOfThreeFailingEndsAfterTheFirst) {
     const SourceFailure& c = GetParam();
-    if (c.needs_permissions && testsupport::running_as_root()) GTEST_SKIP() << "root reads unreadable files";
     CopierRun run;
     write_all(run, kLastYear, {{"a.hwm", "1"}, {"b.hwm", "2"}, {"c.hwm", "3"}});
     write_all(run, kProgramFolder, {{"b.hwm", "old b"}});
     run.start();
     ASSERT_EQ(run["File1"].list_count(), 3);
     c.spoil(run, kLastYear + "\\b.hwm");
-    run.ui.click("Command1");
+    {
+        testsupport::WithoutRootPrivileges as_user({run.native("c:\\")});
+        if (c.needs_permissions && !as_user.checks_access()) GTEST_SKIP() << "root could not drop its file access";
+        run.ui.click("Command1");
+    }
     expect_failure_ended(run);
     EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"b.hwm", "old b"}}))
         << "the first stays copied, the second untouched, the third not copied";
@@ -188,13 +192,16 @@ TEST(CopierTargetFailure, AReadOnlyTargetFailsAtThatFileAndStaysAsItWas) {
 }
 
 TEST(CopierTargetFailure, AFolderWithoutWriteAccessFails) {
-    if (testsupport::running_as_root()) GTEST_SKIP() << "root writes into any folder";
     CopierRun run;
     write_all(run, kLastYear, {{"a.hwm", "1"}});
     run.make_folder(kProgramFolder);
     run.start();
     run.set_read_only(kProgramFolder);
-    run.ui.click("Command1");
+    {
+        testsupport::WithoutRootPrivileges as_user({run.native("c:\\")});
+        if (!as_user.checks_access()) GTEST_SKIP() << "root could not drop its file access";
+        run.ui.click("Command1");
+    }
     expect_failure_ended(run);
     EXPECT_TRUE(contents(run, kProgramFolder).empty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "selector_run.h"
+#include "testsupport/without_root.h"
 
 namespace {
 
@@ -56,12 +57,13 @@ TEST(SelectorProbe, AReadOnlyTestFileShowsItsMessageInEachScan) {
 }
 
 TEST(SelectorProbe, AFolderThatRefusesNewFilesShowsAMessagePerProbe) {
-    if (testsupport::running_as_root()) GTEST_SKIP() << "root may create files in any folder";
     SelectorRun run;
     run.drive.make_folder(kConfig);
     run.drive.set_read_only(kConfig);
     run.type(".doc", "Word Document", "c:\\Office\\winword.exe");
     run.type(".odt", "ODF Text", "c:\\lo\\swriter.exe");
+    testsupport::WithoutRootPrivileges as_user({run.drive.root()});
+    if (!as_user.checks_access()) GTEST_SKIP() << "root could not drop its file access";
     auto& form = run.start();
     EXPECT_EQ(run.ui.texts(), (Strings{access_message(kConfig + "test.doc"), access_message(kConfig + "test.odt"),
                                        access_message(kConfig + "test.doc"), access_message(kConfig + "test.odt")}));

@@ -66,6 +66,4 @@ rt::Runtime& TempDrive::runtime(const std::string& app_folder, const std::string
     return *runtime_;
 }
 
-bool running_as_root() { return geteuid() == 0; }
-
 }  // namespace testsupport

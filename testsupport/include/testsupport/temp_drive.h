@@ -35,7 +35,4 @@ private:
     std::unique_ptr<rt::Runtime> runtime_;
 };
 
-// Root ignores file permissions; tests of refused access skip under it.
-bool running_as_root();
-
 }  // namespace testsupport
