@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: medians, temporary folders, and child
+// What the benchmarks share: medians, temporary folders, test bytes, and child
 // processes started, waited for and measured (wall time, peak memory).
 #include <fcntl.h>
 #include <malloc.h>
@@ -10,15 +10,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "testsupport/base/environment.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace bench {
 
@@ -35,39 +36,26 @@ inline double median(std::vector<double> values) {
 }
 
 // A fresh folder under the system's temporary folder, removed with
-// everything in it when this goes.
-class TempFolder {
+// everything in it when this goes; path() is its root.
+class TempFolder : public testbase::TempFolder {
 public:
-    explicit TempFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    using testbase::TempFolder::TempFolder;
+    using testbase::TempFolder::path;
+    std::filesystem::path path() const { return root(); }
 };
 
-// This process's environment with `overrides` ("NAME=value") put in place.
-inline std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
-    std::vector<std::string> result;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        const bool replaced = std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) {
-            return o.compare(0, name.size() + 1, name + "=") == 0;
-        });
-        if (!replaced) result.push_back(entry);
+using testbase::environment_with;
+
+// `n` bytes from a fixed linear congruential sequence: the same for the
+// same seed in every run.
+inline std::vector<char> pseudo_random_bytes(std::size_t n, std::uint32_t seed) {
+    std::vector<char> bytes(n);
+    std::uint32_t state = seed;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
     }
-    result.insert(result.end(), overrides.begin(), overrides.end());
-    return result;
+    return bytes;
 }
 
 inline std::vector<char*> pointers_to(std::vector<std::string>& texts) {

@@ -50,12 +50,7 @@ std::string client_file_name(int i) {
 
 void write_client_files(const fs::path& folder) {
     fs::create_directories(folder);
-    std::vector<char> chunk(kChunk);
-    std::uint32_t state = 7;
-    for (char& c : chunk) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 24);
-    }
+    const std::vector<char> chunk = bench::pseudo_random_bytes(kChunk, 7);
     const auto sizes = file_sizes();
     for (int i = 0; i < kFiles; ++i) {
         std::ofstream out(folder / client_file_name(i), std::ios::binary);

@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kChunk = 1 << 20;
 
 void write_served_file(const fs::path& path, std::int64_t bytes) {
-    std::vector<char> chunk(kChunk);
-    std::uint32_t state = 12345;
-    for (char& c : chunk) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 24);
-    }
+    const std::vector<char> chunk = bench::pseudo_random_bytes(kChunk, 12345);
     std::ofstream out(path, std::ios::binary);
     for (std::int64_t left = bytes; left > 0; left -= static_cast<std::int64_t>(kChunk))
         out.write(chunk.data(), static_cast<std::streamsize>(std::min<std::int64_t>(left, kChunk)));

@@ -10,48 +10,43 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
 
-// One start: from spawning `argv` until the stub writes to the pipe.
-double start_to_started_ms(std::vector<std::string> argv, int read_fd) {
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
+// One start: from spawning `argv` until the stub writes to the pipe; none
+// when it did not start.
+std::optional<double> start_to_started_ms(std::vector<std::string> argv, int read_fd) {
+    const std::vector<char*> args = bench::pointers_to(argv);
     const auto t0 = Clock::now();
     pid_t pid;
     if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
         std::perror("spawn");
-        std::exit(1);
+        return std::nullopt;
     }
     char byte;
     pollfd p{read_fd, POLLIN, 0};
     if (poll(&p, 1, 5000) != 1 || read(read_fd, &byte, 1) != 1) {
         std::fprintf(stderr, "the word processor did not start: %s\n", argv[0].c_str());
-        std::exit(1);
+        return std::nullopt;
     }
     const auto t1 = Clock::now();
     waitpid(pid, nullptr, 0);
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // A listening socket where X clients of display :n would connect.
@@ -74,7 +69,8 @@ int fake_display(int& number) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    const fs::path home = fs::temp_directory_path() / ("hwm-bench-" + std::to_string(getpid()));
+    const bench::TempFolder home_folder("hwm-bench");
+    const fs::path home = home_folder.path();
     fs::create_directories(home / "2020HWMConfig");
     // c: is "/" by default, so the stub's Windows path is its native path with backslashes.
     std::string stub = STUB;
@@ -93,11 +89,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> ours, baseline;
     for (int i = 0; i < runs + 5; ++i) {
-        const double a = start_to_started_ms({LAUNCHER, "c:\\docs\\letter.rtf"}, fds[0]);
-        const double b = start_to_started_ms({BASELINE, (home / "baseline.txt").string(), "/docs/letter.rtf"}, fds[0]);
+        const auto a = start_to_started_ms({LAUNCHER, "c:\\docs\\letter.rtf"}, fds[0]);
+        if (!a) return 1;
+        const auto b = start_to_started_ms({BASELINE, (home / "baseline.txt").string(), "/docs/letter.rtf"}, fds[0]);
+        if (!b) return 1;
         if (i >= 5) {  // warm-up
-            ours.push_back(a);
-            baseline.push_back(b);
+            ours.push_back(*a);
+            baseline.push_back(*b);
         }
     }
     std::vector<double> ratios;
@@ -113,6 +111,5 @@ int main(int argc, char** argv) {
     std::printf("baseline median: %.3f ms\n", median(baseline));
     std::printf("ratio median:    %.2f (pairwise), %.2f (of medians)\n", median(ratios), median(ours) / median(baseline));
     std::printf("display connection: %s\n", display < 0 ? "not checked" : touched_display ? "YES" : "none");
-    fs::remove_all(home);
     return touched_display ? 1 : 0;
 }

@@ -1,19 +1,17 @@
 #include "selector_scan.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "bench_support.h"
 #include "platform/posix_win_api.h"
 #include "runtime/runtime.h"
 #include "selector/form1.h"
+#include "testsupport/base/mime_tree.h"
 #include "toolkit/scripted_backend.h"
 
 namespace selector_bench {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kTypes = 5000;
 
@@ -25,18 +23,11 @@ std::string numbered(int i) {
 
 // A shared-mime-info database of `kTypes` types, "*.extNNNN" each, with a
 // description each, as the desktop's packages install them.
-void write_type_database(const fs::path& data) {
-    fs::create_directories(data / "mime" / "application");
-    std::ofstream globs(data / "mime" / "globs2");
-    for (int i = 0; i < kTypes; ++i) {
-        const std::string type = "application/x-bench-" + numbered(i);
-        globs << "50:" << type << ":*.ext" << numbered(i) << "\n";
-        std::ofstream(data / "mime" / (type + ".xml"))
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-               "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\""
-            << type << "\">\n  <comment>Bench document " << numbered(i)
-            << "</comment>\n  <comment xml:lang=\"de\">Anderer Name</comment>\n</mime-type>\n";
-    }
+void write_type_database(const std::string& data) {
+    testbase::MimeTree tree(data);
+    for (int i = 0; i < kTypes; ++i)
+        tree.add_type("application/x-bench-" + numbered(i), "ext" + numbered(i), "Bench document " + numbered(i));
+    tree.write();
 }
 
 int count_keys(plat::WinApi& api) {
@@ -54,9 +45,9 @@ int count_keys(plat::WinApi& api) {
 
 int scan_benchmark(int scans) {
     bench::TempFolder tree("hwm-bench-types");
-    write_type_database(tree.path() / "data");
-    for (const char* folder : {"home", "config", "c"}) fs::create_directories(tree.path() / folder);
-    const std::string root = tree.path().string();
+    write_type_database(tree.path("data"));
+    for (const char* folder : {"home", "config", "c"}) tree.make_folder(folder);
+    const std::string& root = tree.root();
     const auto child = bench::run_child({bench::own_executable(), kScanChildRole, std::to_string(scans)},
                                         {"HOME=" + root + "/home", "XDG_DATA_HOME=" + root + "/home/share",
                                          "XDG_DATA_DIRS=" + root + "/data", "XDG_CONFIG_HOME=" + root + "/config",

@@ -23,7 +23,15 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "pictures/pictures.h"
+
 namespace {
+
+using pictures::kCloudHeight;
+using pictures::kCloudWidth;
+using pictures::kIconSize;
+using pictures::kSunsetHeight;
+using pictures::kSunsetWidth;
 
 // ---------------------------------------------------------------- basics
 
@@ -157,9 +165,6 @@ float fractal_noise(float x, float y, int octaves, float gain, std::uint32_t see
 
 // ---------------------------------------------------------------- cloud picture
 
-constexpr int kCloudWidth = 2380;
-constexpr int kCloudHeight = 2024;
-
 // Deep blue overhead, paler and hazier towards the horizon below the frame.
 Color sky_gradient(float t) {
   static const std::array<GradientStop, 3> kStops = {{{0.00f, {22.0f, 78.0f, 168.0f}},
@@ -280,9 +285,6 @@ RgbImage draw_cloud_picture() {
 
 // ---------------------------------------------------------------- sunset picture
 
-constexpr int kSunsetWidth = 477;
-constexpr int kSunsetHeight = 375;
-
 Color evening_gradient(float t) {
   static const std::array<GradientStop, 5> kStops = {{{0.00f, {46.0f, 30.0f, 92.0f}},
                                                       {0.35f, {104.0f, 56.0f, 138.0f}},
@@ -329,8 +331,6 @@ RgbImage draw_sunset_picture() {
 }
 
 // ---------------------------------------------------------------- icon
-
-constexpr int kIconSize = 32;
 
 struct Rgba {
   float r, g, b, a;

@@ -16,8 +16,7 @@ void getprogrampaths(plat::WinApi& api, rt::Runtime& runtime, std::string& userp
         plat::DWORD size = kProfileBufferSize;
         api.GetUserProfileDirectoryA(token, buffer.data(), &size);
         if (token != 0) api.CloseHandle(token);
-        userp = StripTerminator(buffer);
-        if (userp.empty() || userp.back() != '\\') userp += '\\';
+        userp = rt::with_trailing_backslash(StripTerminator(buffer));
         userp += kConfigFolderName;
         runtime.fs.make_folder(userp);
     } catch (const rt::RuntimeError&) {

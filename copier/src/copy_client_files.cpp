@@ -1,4 +1,5 @@
 #include "copier/form1.h"
+#include "runtime/path_space.h"
 
 namespace copier {
 
@@ -9,11 +10,7 @@ constexpr const char* kFailureText = "Unable to copy files";
 
 }  // namespace
 
-std::string FolderPath(std::string_view folder) {
-    std::string path(folder);
-    if (path.empty() || path.back() != '\\') path += '\\';
-    return path;
-}
+std::string FolderPath(std::string_view folder) { return rt::with_trailing_backslash(folder); }
 
 void Form1::CopyClientFiles() {
     auto& files = runtime().files;

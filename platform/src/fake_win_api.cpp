@@ -1,7 +1,5 @@
 #include "platform/fake_win_api.h"
 
-#include <cstring>
-
 #include "runtime/error.h"
 #include "user_profile.h"
 #include "windows_names.h"
@@ -11,11 +9,7 @@ namespace {
 
 constexpr HANDLE kFakeProcess = static_cast<HANDLE>(-1);
 constexpr HANDLE kFakeToken = 0x7001;
-constexpr LONG kErrorInvalidHandle = 6;
-constexpr LONG kErrorInvalidParameter = 87;
-constexpr std::intptr_t kNoAssociation = 31;
 constexpr std::intptr_t kFound = 42;
-constexpr std::size_t kResultSize = 260;
 
 // The lowercase ".ext" of a path's last component; "" when it has none.
 std::string extension_key(std::string_view path) {
@@ -47,8 +41,8 @@ BOOL FakeWinApi::CloseHandle(HANDLE) { return 1; }
 
 LONG FakeWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD*,
                                char* class_name, DWORD* class_size, FILETIME* last_write) {
-    if (key != HKEY_CLASSES_ROOT) return kErrorInvalidHandle;
-    if (name == nullptr || name_size == nullptr) return kErrorInvalidParameter;
+    const LONG bad_arguments = check_enum_arguments(key, name, name_size);
+    if (bad_arguments != ERROR_SUCCESS) return bad_arguments;
     if (enum_error_at && index >= *enum_error_at) return enum_error;
     return enumerate_key(keys, index, name, name_size, class_name, class_size, last_write);
 }
@@ -58,9 +52,7 @@ std::uintptr_t FakeWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* 
     if (psfi == nullptr || (flags & SHGFI_TYPENAME) == 0) return 0;
     const auto found = type_names.find(extension_key(text_of(path)));
     if (found == type_names.end()) return 0;
-    *psfi = SHFILEINFOA{};
-    copy_truncated(found->second, psfi->szTypeName, sizeof psfi->szTypeName);
-    return 1;
+    return answer_type_name(found->second, psfi);
 }
 
 std::intptr_t FakeWinApi::FindExecutableA(const char* file, const char*, char* result) {
@@ -69,8 +61,8 @@ std::intptr_t FakeWinApi::FindExecutableA(const char* file, const char*, char* r
     const std::string key = extension_key(name);
     if (const auto failed = fail_codes.find(key); failed != fail_codes.end()) return failed->second;
     const auto program = programs.find(key);
-    if (program == programs.end()) return kNoAssociation;
-    copy_truncated(program->second, result, kResultSize);
+    if (program == programs.end()) return SE_ERR_NOASSOC;
+    copy_truncated(program->second, result, MAX_PATH);
     return kFound;
 }
 

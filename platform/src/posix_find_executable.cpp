@@ -5,7 +5,6 @@
 
 #include "gio_shell.h"
 #include "platform/posix_win_api.h"
-#include "posix_win_api_impl.h"
 #include "runtime/error.h"
 #include "windows_names.h"
 
@@ -15,9 +14,7 @@ namespace {
 constexpr std::intptr_t kOutOfResources = 0;
 constexpr std::intptr_t kFileNotFound = 2;
 constexpr std::intptr_t kPathNotFound = 3;
-constexpr std::intptr_t kNoAssociation = 31;
 constexpr std::intptr_t kFound = 42;
-constexpr std::size_t kResultSize = 260;
 
 bool is_relative_windows_path(const std::string& path) {
     if (path.size() >= 2 && path[1] == ':') return false;
@@ -62,22 +59,22 @@ std::intptr_t PosixWinApi::FindExecutableA(const char* file, const char* directo
 
     std::string native;
     try {
-        native = impl_->paths.to_native(windows_file);
+        native = paths().to_native(windows_file);
     } catch (const rt::RuntimeError& error) {
         return error.number() == rt::kPathNotFound ? kPathNotFound : kFileNotFound;
     }
     if (!exists(native)) return is_folder(parent_of(native)) ? kFileNotFound : kPathNotFound;
 
     const auto program = default_program_for_name(name_of(native));
-    if (!program) return kNoAssociation;
+    if (!program) return SE_ERR_NOASSOC;
     std::string windows_program;
     try {
-        windows_program = impl_->paths.to_windows(*program);
+        windows_program = paths().to_windows(*program);
     } catch (const rt::RuntimeError&) {
-        return kNoAssociation;
+        return SE_ERR_NOASSOC;
     }
-    if (windows_program.size() + 1 > kResultSize) return kNoAssociation;
-    copy_truncated(windows_program, result, kResultSize);
+    if (windows_program.size() + 1 > MAX_PATH) return SE_ERR_NOASSOC;
+    copy_truncated(windows_program, result, MAX_PATH);
     return kFound;
 }
 

@@ -1,5 +1,6 @@
-// The internet routines of PosixWinApi: downloads through the downloader the
-// program gave (none: every download fails), and no cache to drop.
+// Downloads of PosixWinApi, through the downloader the program gave (none:
+// every download fails). There is no cache to drop, so the inherited
+// DeleteUrlCacheEntryA stays.
 #include "platform/downloader.h"
 #include "platform/posix_win_api.h"
 #include "posix_win_api_impl.h"
@@ -10,7 +11,5 @@ HRESULT PosixWinApi::URLDownloadToFileA(void*, const char* url, const char* file
     if (impl_->downloader == nullptr) return INET_E_DOWNLOAD_FAILURE;
     return impl_->downloader->download(url, file);
 }
-
-BOOL PosixWinApi::DeleteUrlCacheEntryA(const char*) { return 1; }
 
 }  // namespace plat

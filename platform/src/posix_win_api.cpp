@@ -3,27 +3,18 @@
 #include "gio_shell.h"
 #include "mime_globs.h"
 #include "posix_win_api_impl.h"
-#include "runtime/error.h"
-#include "user_profile.h"
 #include "windows_names.h"
 
 namespace plat {
-namespace {
-
-constexpr LONG kErrorInvalidHandle = 6;
-constexpr LONG kErrorInvalidParameter = 87;
-constexpr std::size_t kTypeNameSize = sizeof(SHFILEINFOA{}.szTypeName);
-
-}  // namespace
 
 PosixWinApi::PosixWinApi(const rt::PathSpace& paths, Downloader* downloader)
-    : PosixProfileApi(paths), impl_(std::make_unique<Impl>(paths, downloader)) {}
+    : PosixProfileApi(paths), impl_(std::make_unique<Impl>(downloader)) {}
 PosixWinApi::~PosixWinApi() = default;
 
 LONG PosixWinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD*,
                                 char* class_name, DWORD* class_size, FILETIME* last_write) {
-    if (key != HKEY_CLASSES_ROOT) return kErrorInvalidHandle;
-    if (name == nullptr || name_size == nullptr) return kErrorInvalidParameter;
+    const LONG bad_arguments = check_enum_arguments(key, name, name_size);
+    if (bad_arguments != ERROR_SUCCESS) return bad_arguments;
     if (!impl_->extension_keys) impl_->extension_keys = registered_extension_keys(mime_data_folders());
     const auto& keys = *impl_->extension_keys;
     return enumerate_key(keys, index, name, name_size, class_name, class_size, last_write);
@@ -41,9 +32,7 @@ std::uintptr_t PosixWinApi::SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA*
     if (!impl_->type_names) impl_->type_names.emplace(mime_data_folders(), language_names());
     const auto& description = impl_->type_names->of(*type);
     if (!description) return 0;
-    *psfi = SHFILEINFOA{};
-    copy_truncated(*description, psfi->szTypeName, kTypeNameSize);
-    return 1;
+    return answer_type_name(*description, psfi);
 }
 
 }  // namespace plat

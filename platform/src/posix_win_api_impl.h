@@ -10,8 +10,7 @@
 namespace plat {
 
 struct PosixWinApi::Impl {
-    Impl(const rt::PathSpace& paths, Downloader* downloader) : paths(paths), downloader(downloader) {}
-    const rt::PathSpace& paths;
+    explicit Impl(Downloader* downloader) : downloader(downloader) {}
     Downloader* downloader;
     // The class root's keys, read from the globs2 files on first use.
     std::optional<std::vector<std::string>> extension_keys;

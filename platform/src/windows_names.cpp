@@ -45,4 +45,16 @@ LONG enumerate_key(const std::vector<std::string>& keys, DWORD index, char* name
     return ERROR_SUCCESS;
 }
 
+LONG check_enum_arguments(HKEY key, const char* name, const DWORD* name_size) {
+    if (key != HKEY_CLASSES_ROOT) return ERROR_INVALID_HANDLE;
+    if (name == nullptr || name_size == nullptr) return ERROR_INVALID_PARAMETER;
+    return ERROR_SUCCESS;
+}
+
+std::uintptr_t answer_type_name(std::string_view type_name, SHFILEINFOA* psfi) {
+    *psfi = SHFILEINFOA{};
+    copy_truncated(type_name, psfi->szTypeName, sizeof psfi->szTypeName);
+    return 1;
+}
+
 }  // namespace plat

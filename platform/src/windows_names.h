@@ -28,4 +28,13 @@ void copy_truncated(std::string_view text, char* buffer, std::size_t size);
 LONG enumerate_key(const std::vector<std::string>& keys, DWORD index, char* name, DWORD* name_size,
                    char* class_name, DWORD* class_size, FILETIME* last_write);
 
+// The arguments RegEnumKeyExA checks before it looks at any key:
+// ERROR_INVALID_HANDLE for a key other than the class root,
+// ERROR_INVALID_PARAMETER without a name buffer or size; else ERROR_SUCCESS.
+LONG check_enum_arguments(HKEY key, const char* name, const DWORD* name_size);
+
+// SHGetFileInfoA's answer for a known type: the record zeroed but for
+// `type_name`, cut to fit szTypeName; returns 1 (success).
+std::uintptr_t answer_type_name(std::string_view type_name, SHFILEINFOA* psfi);
+
 }  // namespace plat

@@ -12,8 +12,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
@@ -22,6 +20,8 @@
 #include "curl_loopback_server.h"
 #include "curl_raw_server.h"
 #include "curl_test_certificate.h"
+#include "testsupport/base/environment.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ using plat::E_FAIL;
 using plat::HRESULT;
 using plat::INET_E_DOWNLOAD_FAILURE;
 using plat::S_OK;
+using testbase::read_file;
+using testbase::write_file;
 
 const std::string kPrevious = "previous contents\r\n";
 
@@ -44,15 +46,6 @@ const std::string& payload() {
         return made;
     }();
     return bytes;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
 }
 
 std::vector<std::string> names_in(const fs::path& folder) {
@@ -93,15 +86,9 @@ class DownloadFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         // A proxy from the environment must not take loopback requests away.
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        std::string pattern = (fs::temp_directory_path() / "curl-download-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        drive_ = root_ / "c";
-        fs::create_directory(drive_);
+        environment_.set("no_proxy", "127.0.0.1,localhost");
         write_file(target(), kPrevious);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path target() const { return drive_ / "target.bin"; }
     rt::PathSpace paths() const { return rt::PathSpace({{'c', drive_.string()}}); }
@@ -115,8 +102,10 @@ protected:
         EXPECT_EQ(names_in(drive_), std::vector<std::string>{"target.bin"}) << "temporary left";
     }
 
-    fs::path root_;
-    fs::path drive_;
+    testbase::ScopedEnvironment environment_;
+    testbase::TempFolder temp_{"curl-download"};
+    fs::path root_ = temp_.root();
+    fs::path drive_ = temp_.make_folder("c");
 };
 
 // --- answers of real HTTP and HTTPS servers
@@ -162,7 +151,6 @@ protected:
     void TearDown() override {
         https_.reset();
         http_.reset();
-        DownloadFolder::TearDown();
     }
 
     std::unique_ptr<httplib::Server> http_routes() const {
@@ -469,15 +457,11 @@ TEST_F(DownloadFolder, TheNewFileKeepsTheModeOfTheOneItReplaces) {
 }
 
 TEST(DownloadSettings, TrustsTheBundleNamedInTheEnvironment) {
-    const char* saved = std::getenv("HWM_CA_BUNDLE");
-    const std::string restore = saved ? saved : "";
-
-    ::setenv("HWM_CA_BUNDLE", "our-ca.pem", 1);
+    testbase::ScopedEnvironment environment;
+    environment.set("HWM_CA_BUNDLE", "our-ca.pem");
     EXPECT_EQ(DownloadSettings::from_environment().ca_bundle, "our-ca.pem");
-    ::unsetenv("HWM_CA_BUNDLE");
+    environment.unset("HWM_CA_BUNDLE");
     EXPECT_EQ(DownloadSettings::from_environment().ca_bundle, "");
-
-    if (saved) ::setenv("HWM_CA_BUNDLE", restore.c_str(), 1);
 }
 
 }  // namespace

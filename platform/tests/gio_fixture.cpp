@@ -3,17 +3,6 @@
 #include <vector>
 
 namespace plat::test {
-namespace {
-
-// A type file as update-mime-database writes it.
-std::string type_file(std::string_view type, std::string_view body) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-           "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\"" +
-           std::string(type) + "\">\n  <!--Created automatically by update-mime-database. DO NOT EDIT!-->\n" +
-           std::string(body) + "</mime-type>\n";
-}
-
-}  // namespace
 
 GioFixture::GioFixture() {
     tree_.make_folder("home");
@@ -33,22 +22,19 @@ GioFixture::GioFixture() {
     };
 }
 
+// Each change is written at once: a test probes whenever it likes.
 void GioFixture::add_type(std::string_view type, std::string_view ext, std::string_view comment) {
-    globs_ += "50:" + std::string(type) + ":*." + std::string(ext) + "\n";
-    tree_.write("data/mime/globs2", globs_);
-    if (comment.empty()) return;
-    tree_.write("data/mime/" + std::string(type) + ".xml",
-                type_file(type, "  <comment>" + std::string(comment) +
-                                    "</comment>\n  <comment xml:lang=\"de\">Anderer Name</comment>\n"));
+    mime_.add_type(type, ext, comment);
+    mime_.write();
 }
 
 void GioFixture::add_type_with_file(std::string_view type, std::string_view ext, std::string_view body) {
     add_type(type, ext, "");
-    tree_.write("data/mime/" + std::string(type) + ".xml", type_file(type, body));
+    mime_.write_type_file(type, body);
 }
 
 void GioFixture::add_user_type_file(std::string_view type, std::string_view body) {
-    tree_.write("home/share/mime/" + std::string(type) + ".xml", type_file(type, body));
+    tree_.write("home/share/mime/" + std::string(type) + ".xml", testbase::MimeTree::type_file(type, body));
 }
 
 void GioFixture::add_desktop_file(std::string_view relative, std::string_view content) {
@@ -57,18 +43,8 @@ void GioFixture::add_desktop_file(std::string_view relative, std::string_view co
 
 void GioFixture::add_application(std::string_view relative, std::string_view program,
                                  std::string_view mime_type) {
-    std::string entry = "[Desktop Entry]\nType=Application\nName=" + std::string(relative) +
-                        "\nExec=" + std::string(program) + " %f\n";
-    add_desktop_file(relative, entry + (mime_type.empty() ? "" : "MimeType=" + std::string(mime_type) + ";\n"));
-    if (mime_type.empty()) return;
-    // GIO learns which applications claim a type from the cache that
-    // update-desktop-database writes beside them, not from the files.
-    std::string id(relative);
-    for (char& c : id) {
-        if (c == '/') c = '-';
-    }
-    mime_cache_ += std::string(mime_type) + "=" + id + ";\n";
-    tree_.write("data/applications/mimeinfo.cache", "[MIME Cache]\n" + mime_cache_);
+    mime_.add_application(relative, relative, program, mime_type);
+    mime_.write();
 }
 
 void GioFixture::add_config(std::string_view name, std::string_view content) {

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "probe_runner.h"
-#include "temp_tree.h"
+#include "testsupport/base/mime_tree.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace plat::test {
 
@@ -35,12 +36,11 @@ public:
 
     std::map<std::string, std::string>& environment() { return environment_; }
     ProbeOutput probe(std::initializer_list<std::string> arguments) const;
-    const TempTree& tree() const { return tree_; }
+    const testbase::TempFolder& tree() const { return tree_; }
 
 private:
-    TempTree tree_;
-    std::string globs_;
-    std::string mime_cache_;
+    testbase::TempFolder tree_{"hwm-platform"};
+    testbase::MimeTree mime_{tree_.path("data")};
     std::map<std::string, std::string> environment_;
 };
 

@@ -10,7 +10,7 @@
 #include "curl_loopback_server.h"
 #include "platform/curl_downloader.h"
 #include "platform/posix_win_api.h"
-#include "temp_tree.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace plat {
 namespace {
@@ -29,7 +29,7 @@ private:
 };
 
 TEST(PosixDownload, WithoutDownloaderEveryDownloadFails) {
-    test::TempTree tree;
+    testbase::TempFolder tree;
     const rt::PathSpace paths({{'c', tree.root()}});
     PosixWinApi api(paths);
     EXPECT_EQ(api.URLDownloadToFileA(nullptr, "http://127.0.0.1:1/list", "c:\\list", 0, nullptr),
@@ -54,7 +54,7 @@ TEST(PosixDownload, CurlDownloaderFetchesIntoThePathSpace) {
         response.set_content("one\r\ntwo\r\n", "text/plain");
     });
     curl_test::LoopbackServer loopback(std::move(server), "http");
-    test::TempTree tree;
+    testbase::TempFolder tree;
     const rt::PathSpace paths({{'c', tree.root()}});
     CurlDownloader downloader(paths);
     PosixWinApi api(paths, &downloader);

@@ -8,22 +8,22 @@
 
 #include "platform/posix_win_api.h"
 #include "runtime/path_space.h"
-#include "scoped_env.h"
-#include "temp_tree.h"
+#include "testsupport/base/environment.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace plat {
 namespace {
 
-using test::ScopedEnv;
-using test::TempTree;
+using testbase::ScopedEnvironment;
+using testbase::TempFolder;
 
 class PosixProfile : public ::testing::Test {
 protected:
     // c: is the temporary root, so a home "<root>/name" is "c:\name".
-    TempTree tree;
+    TempFolder tree;
     rt::PathSpace paths{{{'c', tree.root()}}};
     PosixWinApi api{paths};
-    ScopedEnv env;
+    ScopedEnvironment env;
 
     // A home folder whose Windows path has exactly `length` characters.
     std::string home_of_windows_length(std::size_t length) {
@@ -79,7 +79,7 @@ TEST_F(PosixProfile, TrailingSlashOfHomeIsDropped) {
 }
 
 TEST_F(PosixProfile, HomeOutsideEveryDriveFails) {
-    TempTree elsewhere;
+    TempFolder elsewhere;
     env.set("HOME", elsewhere.root());
     char buffer[255] = "untouched";
     DWORD size = sizeof buffer;
@@ -92,7 +92,7 @@ TEST(PosixProfileDefaults, WithoutHomeThePasswordDatabaseNamesTheFolder) {
     if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') {
         GTEST_SKIP() << "this user has no home folder in the password database";
     }
-    ScopedEnv env;
+    ScopedEnvironment env;
     env.unset("HOME");
     const rt::PathSpace paths;  // c: is "/"
     PosixWinApi api(paths);

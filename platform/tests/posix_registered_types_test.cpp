@@ -8,14 +8,14 @@
 #include "mime_globs.h"
 #include "platform/posix_win_api.h"
 #include "runtime/path_space.h"
-#include "scoped_env.h"
-#include "temp_tree.h"
+#include "testsupport/base/environment.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace plat {
 namespace {
 
-using test::ScopedEnv;
-using test::TempTree;
+using testbase::ScopedEnvironment;
+using testbase::TempFolder;
 
 struct Enumeration {
     std::vector<std::string> keys;
@@ -46,9 +46,9 @@ Enumeration enumerate(WinApi& api, DWORD buffer_size = 260) {
 
 class RegisteredTypes : public ::testing::Test {
 protected:
-    TempTree tree;
+    TempFolder tree;
     rt::PathSpace paths{{{'c', tree.root()}}};
-    ScopedEnv env;
+    ScopedEnvironment env;
 
     void use_data_folders(const std::string& home, const std::string& dirs) {
         env.set("XDG_DATA_HOME", home);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "native_errors.h"
 #include "runtime/error.h"
 
 namespace rt {
@@ -20,24 +21,17 @@ std::string own_executable() {
     }
 }
 
-std::string folder_of(const std::string& file) {
-    auto slash = file.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    return slash == 0 ? "/" : file.substr(0, slash);
-}
-
-std::string working_folder() {
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
-}
-
 }  // namespace
 
 AppInfo AppInfo::from_process(std::string title, int argc, char** argv, const PathSpace& paths) {
     AppInfo info;
     info.title = std::move(title);
-    info.folder_native = folder_of(own_executable());
-    if (info.folder_native.empty()) info.folder_native = working_folder();
+    // The link names an absolute path; when it cannot be read, the working
+    // folder stands in, and "/" when that cannot be read either.
+    const std::string executable = own_executable();
+    if (!executable.empty()) info.folder_native = detail::parent_folder(executable);
+    if (info.folder_native.empty()) info.folder_native = detail::working_folder();
+    if (info.folder_native.empty()) info.folder_native = "/";
     try {
         info.folder = paths.to_windows(info.folder_native);
     } catch (const RuntimeError&) {

@@ -36,11 +36,12 @@ RuntimeError::RuntimeError(int number, const std::string& text)
 
 void raise(int number) { throw RuntimeError(number); }
 
-int error_number_from_errno(int err, bool opening_for_write) {
+int error_number_from_errno(int err, bool missing_means_folder) {
     switch (err) {
         case ENOENT:
-            // Creating a file only fails this way when its folder is missing.
-            return opening_for_write ? kPathNotFound : kFileNotFound;
+            // Creating a name, or listing a folder, fails this way only when
+            // a folder on the way is missing.
+            return missing_means_folder ? kPathNotFound : kFileNotFound;
         case ENOTDIR:
             return kPathNotFound;
         case ENAMETOOLONG:

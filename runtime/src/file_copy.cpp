@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "native_errors.h"
 #include "runtime/error.h"
 #include "runtime/file_system.h"
+#include "runtime/replacing_file.h"
 
 namespace rt {
 namespace {
@@ -25,34 +27,10 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, reporting the error that a late write may give.
-    int close_checked() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
 
 private:
     int fd_;
 };
-
-// A temporary file that is removed unless it was renamed into place.
-class PartFile {
-public:
-    explicit PartFile(std::string path) : path_(std::move(path)) {}
-    ~PartFile() {
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    PartFile(const PartFile&) = delete;
-    PartFile& operator=(const PartFile&) = delete;
-    const std::string& path() const { return path_; }
-    void kept() { path_.clear(); }
-
-private:
-    std::string path_;
-};
-
-[[noreturn]] void raise_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
 
 // Copies with the kernel's own copy where it can, else through a buffer.
 void copy_bytes(int from, int to) {
@@ -62,7 +40,7 @@ void copy_bytes(int from, int to) {
         if (copied > 0) continue;
         if (errno == EINTR) continue;
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
-        raise_write(errno);
+        detail::raise_for_write(errno);
     }
     // copy_file_range may have moved both offsets before giving up.
     auto buffer = std::make_unique<char[]>(kChunk);
@@ -77,7 +55,7 @@ void copy_bytes(int from, int to) {
             ssize_t put = write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
             if (put < 0) {
                 if (errno == EINTR) continue;
-                raise_write(errno);
+                detail::raise_for_write(errno);
             }
             done += put;
         }
@@ -105,27 +83,16 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     struct stat target_stat {};
     if (stat(target.c_str(), &target_stat) == 0) {
         // The rename at the end would replace what open() would refuse.
-        const bool read_only = (target_stat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-        if (S_ISDIR(target_stat.st_mode) || read_only || access(target.c_str(), W_OK) != 0)
+        if (S_ISDIR(target_stat.st_mode) || detail::is_read_only(target_stat) || access(target.c_str(), W_OK) != 0)
             throw RuntimeError(kPathFileAccess);
     } else if (errno != ENOENT) {
         throw RuntimeError(error_number_from_errno(errno));
     }
 
-    std::string pattern = folder + "/." + name_part(target) + ".part-XXXXXX";
-    int out_fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (out_fd < 0) {
-        int err = errno;
-        throw RuntimeError(err == ENOENT ? kPathNotFound : error_number_from_errno(err, true));
-    }
-    Descriptor out(out_fd);
-    PartFile part(pattern);
-
-    copy_bytes(in.get(), out.get());
-    if (fchmod(out.get(), source_stat.st_mode & 07777) != 0) raise_write(errno);
-    if (out.close_checked() != 0) raise_write(errno);
-    if (rename(part.path().c_str(), target.c_str()) != 0) raise_write(errno);
-    part.kept();
+    std::optional<ReplacingFile> out = ReplacingFile::create(folder + "/." + name_part(target) + ".part-XXXXXX");
+    if (!out) detail::raise_for_write(errno);
+    copy_bytes(in.get(), out->fd());
+    if (int err = out->replace(target, source_stat.st_mode & 07777); err != 0) detail::raise_for_write(err);
 }
 
 }  // namespace rt

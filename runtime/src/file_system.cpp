@@ -51,10 +51,7 @@ template <typename Keep>
 std::vector<std::string> list_entries(const PathSpace& paths, std::string_view folder, Keep keep) {
     std::string native = paths.to_native(folder);
     std::unique_ptr<DIR, DirCloser> dir(opendir(native.c_str()));
-    if (!dir) {
-        int err = errno;
-        throw RuntimeError(err == ENOENT || err == ENOTDIR ? kPathNotFound : error_number_from_errno(err));
-    }
+    if (!dir) throw RuntimeError(error_number_from_errno(errno, true));
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir.get())) {
         if (entry->d_name[0] == '.') continue;
@@ -101,9 +98,7 @@ std::int64_t FileSystem::file_len(std::string_view path) const {
 
 void FileSystem::make_folder(std::string_view path) const {
     std::string native = paths_.to_native(path);
-    if (mkdir(native.c_str(), 0777) == 0) return;
-    int err = errno;
-    throw RuntimeError(err == ENOENT || err == ENOTDIR ? kPathNotFound : error_number_from_errno(err, true));
+    if (mkdir(native.c_str(), 0777) != 0) throw RuntimeError(error_number_from_errno(errno, true));
 }
 
 bool FileSystem::folder_exists(std::string_view path) const {

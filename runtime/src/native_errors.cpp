@@ -1,6 +1,6 @@
 #include "native_errors.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -15,6 +15,16 @@ std::string parent_folder(const std::string& native_path) {
     return native_path.substr(0, slash);
 }
 
+std::string working_folder() {
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
 int error_number_for_path(int err, const std::string& native_path) {
     if (err == ENOENT) {
         struct stat st {};
@@ -25,14 +35,18 @@ int error_number_for_path(int err, const std::string& native_path) {
     return error_number_from_errno(err);
 }
 
+bool is_read_only(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
 bool is_read_only_file(const std::string& native_path) {
     struct stat st {};
     if (stat(native_path.c_str(), &st) != 0) return false;
-    return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return S_ISREG(st.st_mode) && is_read_only(st);
 }
 
 void raise_for_path(int err, const std::string& native_path) {
     throw RuntimeError(error_number_for_path(err, native_path));
 }
+
+void raise_for_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
 
 }  // namespace rt::detail

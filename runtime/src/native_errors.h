@@ -1,6 +1,9 @@
 #pragma once
 // Error numbers for failed operations on native paths, where the number
-// depends on more than errno (a missing folder is 76, a missing file 53).
+// depends on more than errno (a missing folder is 76, a missing file 53),
+// and the few native path facts that several routines ask for.
+#include <sys/stat.h>
+
 #include <string>
 
 namespace rt::detail {
@@ -12,10 +15,22 @@ int error_number_for_path(int err, const std::string& native_path);
 // The folder part of a native path ("/" for "/a", "." for "a").
 std::string parent_folder(const std::string& native_path);
 
-// A regular file that nobody may write (no write bit at all): read-only in
-// the Windows sense, which holds for every user, the superuser included.
+// The native working folder, or "" when it cannot be read; each caller
+// chooses its own fallback.
+std::string working_folder();
+
+// No write bit at all: read-only in the Windows sense, which holds for
+// every user, the superuser included.
+bool is_read_only(const struct stat& st);
+
+// A regular file that is read-only in that sense.
 bool is_read_only_file(const std::string& native_path);
 
 [[noreturn]] void raise_for_path(int err, const std::string& native_path);
+
+// Errors of creating a file, writing it, closing it or renaming it into
+// place: a missing name means a missing folder (76), and a full disk keeps
+// its own number.
+[[noreturn]] void raise_for_write(int err);
 
 }  // namespace rt::detail

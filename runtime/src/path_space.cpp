@@ -1,12 +1,10 @@
 #include "runtime/path_space.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "native_errors.h"
 #include "runtime/error.h"
 
 namespace rt {
@@ -22,14 +20,11 @@ std::string trimmed_root(std::string root) {
     return root;
 }
 
-std::string working_folder() {
-    std::string buffer(4096, '\0');
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) throw RuntimeError(kPathNotFound);
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.resize(buffer.find('\0'));
-    return buffer;
+// Relative paths and the current drive cannot do without it.
+std::string working_folder_or_throw() {
+    std::string cwd = detail::working_folder();
+    if (cwd.empty()) throw RuntimeError(kPathNotFound);
+    return cwd;
 }
 
 // The part of `path` below `root` ("" for the root itself), or nothing when
@@ -108,13 +103,24 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
     std::string root;
     std::vector<std::string> names;
     std::string_view rest = windows_path;
-    // The base for a path relative to the working folder: the drive holding
-    // it, or the native tree when none does.
-    auto start_at_working_folder = [&] {
-        std::string cwd = working_folder();
-        char drive = current_drive();
+    if (rest.size() >= 2 && rest[1] == ':' && is_letter(rest[0])) {
+        char drive = lower(rest[0]);
+        root = root_of(drive);
+        rest.remove_prefix(2);
+        if (rest.empty() || !is_separator(rest.front())) {
+            // "c:a": the working folder when c: is the current drive.
+            std::string cwd = working_folder_or_throw();
+            std::string_view below;
+            if (drive == drive_holding(cwd) && below_root(root, cwd, &below)) append_names(names, below);
+        }
+    } else if (is_separator(rest.front())) {
+        root = root_of(current_drive());
+    } else {
+        // Relative to the working folder: below the drive holding it, or in
+        // the native tree when none does.
+        std::string cwd = working_folder_or_throw();
         std::string_view below;
-        auto it = drives_.find(drive);
+        auto it = drives_.find(drive_holding(cwd));
         if (it != drives_.end() && below_root(it->second, cwd, &below)) {
             root = it->second;
         } else {
@@ -122,24 +128,6 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
             below = std::string_view(cwd).substr(1);
         }
         append_names(names, below);
-    };
-
-    if (rest.size() >= 2 && rest[1] == ':' && is_letter(rest[0])) {
-        char drive = lower(rest[0]);
-        root = root_of(drive);
-        rest.remove_prefix(2);
-        if (rest.empty() || !is_separator(rest.front())) {
-            // "c:a": the working folder when c: is the current drive.
-            if (drive == current_drive()) {
-                std::string cwd = working_folder();
-                std::string_view below;
-                if (below_root(root, cwd, &below)) append_names(names, below);
-            }
-        }
-    } else if (is_separator(rest.front())) {
-        root = root_of(current_drive());
-    } else {
-        start_at_working_folder();
     }
     append_names(names, rest);
     return joined(root, names);
@@ -168,14 +156,15 @@ std::string PathSpace::to_windows(std::string_view native_path) const {
     return result;
 }
 
-char PathSpace::current_drive() const {
-    std::string cwd = working_folder();
+char PathSpace::current_drive() const { return drive_holding(working_folder_or_throw()); }
+
+char PathSpace::drive_holding(std::string_view native_cwd) const {
     char best = 'c';
     std::size_t best_length = 0;
     bool found = false;
     for (const auto& [letter, root] : drives_) {
         std::string_view below;
-        if (below_root(root, cwd, &below) && (!found || root.size() > best_length)) {
+        if (below_root(root, native_cwd, &below) && (!found || root.size() > best_length)) {
             best = letter;
             best_length = root.size();
             found = true;
@@ -184,7 +173,7 @@ char PathSpace::current_drive() const {
     return best;
 }
 
-std::string PathSpace::current_folder() const { return to_windows(working_folder()); }
+std::string PathSpace::current_folder() const { return to_windows(working_folder_or_throw()); }
 
 std::vector<char> PathSpace::drives() const {
     std::vector<char> letters;
@@ -196,6 +185,12 @@ const std::string& PathSpace::root_of(char drive) const {
     auto it = drives_.find(lower(drive));
     if (it == drives_.end()) throw RuntimeError(kPathNotFound);
     return it->second;
+}
+
+std::string with_trailing_backslash(std::string_view folder) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
 }
 
 }  // namespace rt

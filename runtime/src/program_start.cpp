@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "native_errors.h"
 #include "runtime/command_line.h"
 #include "runtime/error.h"
 
@@ -29,11 +30,6 @@ std::string in_folder(const std::string& folder, std::string_view name) {
     if (path.empty() || path.back() != '/') path += '/';
     path += name;
     return path;
-}
-
-std::string working_folder() {
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : ".";
 }
 
 bool has_folder_part(std::string_view program) {
@@ -92,7 +88,9 @@ std::string PosixProgramStarter::resolve(std::string_view program) const {
         std::string candidate = in_folder(own_folder_, program);
         if (is_runnable_file(candidate)) return candidate;
     }
-    std::string candidate = in_folder(working_folder(), program);
+    const std::string cwd = detail::working_folder();
+    // An unreadable working folder: the relative name still reaches it.
+    std::string candidate = in_folder(cwd.empty() ? std::string(".") : cwd, program);
     if (is_runnable_file(candidate)) return candidate;
     const char* search = std::getenv("PATH");
     std::string_view entries = search != nullptr ? search : "";
@@ -100,7 +98,7 @@ std::string PosixProgramStarter::resolve(std::string_view program) const {
         auto end = entries.find(':');
         std::string_view entry = entries.substr(0, end);
         entries = end == std::string_view::npos ? std::string_view() : entries.substr(end + 1);
-        candidate = in_folder(entry.empty() ? working_folder() : std::string(entry), program);
+        candidate = in_folder(entry.empty() ? cwd : std::string(entry), program);
         if (is_runnable_file(candidate)) return candidate;
     }
     return {};

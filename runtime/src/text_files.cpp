@@ -18,9 +18,6 @@ void check_number(int number) {
     if (number < kLowestNumber || number > kHighestNumber) throw RuntimeError(kBadFileName);
 }
 
-// Errors of a failed write or close; a full disk keeps its own number.
-[[noreturn]] void raise_write_error(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
-
 }  // namespace
 
 FileTable::FileTable(const PathSpace& paths) : paths_(paths) {}
@@ -55,10 +52,7 @@ void FileTable::open(std::string_view windows_path, OpenMode mode, int number) {
         // The read-only mark refuses writing to everyone, as on Windows.
         if (detail::is_read_only_file(native)) throw RuntimeError(kPathFileAccess);
         file = std::fopen(native.c_str(), "wbe");
-        if (file == nullptr) {
-            int err = errno;
-            throw RuntimeError(err == ENOENT ? kPathNotFound : detail::error_number_for_path(err, native));
-        }
+        if (file == nullptr) detail::raise_for_write(errno);
     }
     open_.emplace(number, Open{file, mode});
 }
@@ -116,7 +110,7 @@ void FileTable::print_line(int number, std::string_view text) {
 
 void FileTable::print(int number, std::string_view text) {
     std::FILE* file = get(number, OpenMode::Output).file;
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) raise_write_error(errno);
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) detail::raise_for_write(errno);
 }
 
 void FileTable::close(int number) {
@@ -125,7 +119,7 @@ void FileTable::close(int number) {
     std::FILE* file = it->second.file;
     open_.erase(it);
     // Buffered output reaches the disk here, so a full disk may show only now.
-    if (std::fclose(file) != 0) raise_write_error(errno);
+    if (std::fclose(file) != 0) detail::raise_for_write(errno);
 }
 
 void FileTable::close_all() noexcept {

@@ -159,6 +159,19 @@ TEST(PathSpaceDefault, DriveCIsTheNativeRoot) {
     EXPECT_EQ(paths.to_windows("/"), "c:\\");
 }
 
+TEST(WithTrailingBackslash, EndsTheFolderWithOneBackslash) {
+    struct Case {
+        const char* folder;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"c:\\a", "c:\\a\\"},
+        {"c:\\", "c:\\"},
+        {"", "\\"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(with_trailing_backslash(c.folder), c.joined) << c.folder;
+}
+
 TEST(PathSpaceEnvironment, ReadsTheDriveMap) {
     struct Case {
         std::optional<std::string> setting;

@@ -1,13 +1,10 @@
 #pragma once
-// Trimming as the selector's tests of empty values do it: blanks only.
-#include <string>
+// The selector's checks for an empty value count only space characters as blank.
+#include <string_view>
 
 namespace selector {
 
-inline std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Whether the text holds nothing but space characters (or nothing at all).
+inline bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace selector

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     rt::X11WindowActivator windows;
-    rt::ProcessRuntime process("2020hwmwpselect", argc, argv, windows);
+    rt::ProcessRuntime process(selector::kAppTitle, argc, argv, windows);
     plat::PosixWinApi api(process.runtime().paths);
     tk::FltkBackend ui;
     ui.connect_display_in_background();

@@ -2,13 +2,13 @@
 // and the type name of an extension.
 #include <cstdint>
 
+#include "common/folder_routines.h"
 #include "selector/form1.h"
 
 namespace selector {
 
 namespace {
 
-constexpr std::size_t kResultBufferSize = 260;
 // The record's size on the platform it comes from; ours may be padded.
 constexpr plat::DWORD kShFileInfoSize = 352;
 constexpr std::size_t kTypeNameSize = sizeof(plat::SHFILEINFOA{}.szTypeName);
@@ -21,10 +21,7 @@ std::string access_message(const std::string& path) {
 
 }  // namespace
 
-std::string Form1::TrimNull(const std::string& startstr) const {
-    const auto nul = startstr.find('\0');
-    return nul == std::string::npos ? startstr : startstr.substr(0, nul);
-}
+std::string Form1::TrimNull(const std::string& startstr) const { return common::StripTerminator(startstr); }
 
 std::string Form1::GetFileTypeName(const std::string& sFileName) {
     plat::SHFILEINFOA info{};
@@ -40,14 +37,15 @@ void Form1::Command2_Click() {
     auto& files = runtime().files;
     const std::string test_file = userp + f;
     try {
-        std::string result(kResultBufferSize, ' ');
+        std::string result(plat::MAX_PATH, ' ');
         files.close_all();  // a failed save may have left the settings file open
         files.open(test_file, rt::OpenMode::Output, files.free_file());
         files.close_all();
         const auto r = static_cast<std::int32_t>(api_.FindExecutableA(test_file.c_str(), "", result.data()));
         if (r >= kFirstSuccess) {
-            const auto nul = result.find('\0');
-            if (nul != std::string::npos) cl = result.substr(0, nul);
+            // Only a terminated result counts; without a NUL `cl` stays.
+            const std::string program = TrimNull(result);
+            if (program.size() < result.size()) cl = program;
         }
     } catch (const rt::RuntimeError& error) {
         files.close_all();

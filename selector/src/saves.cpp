@@ -35,7 +35,7 @@ void Form1::SaveProductChoice(const std::string& value, const std::string& confi
 void Form1::Command10_Click() {
     try {
         const std::string caption = control("Command10").caption();
-        if (TrimBlanks(caption).empty() || caption == kUnavailable) {
+        if (IsBlank(caption) || caption == kUnavailable) {
             msgbox("Sorry, nothing available.  If on the cloud, try using your cloud software such as Synch or "
                    "Office365 Quick Repair to re-establish local file associations.");
             return;
@@ -50,7 +50,7 @@ void Form1::Command10_Click() {
 
 // No trap: a failed save here is the platform's to report.
 void Form1::Command9_Click() {
-    if (TrimBlanks(dp).empty()) {
+    if (IsBlank(dp)) {
         msgbox("You have no word processor that has a file association with RTF files.");
         return;
     }

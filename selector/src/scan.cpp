@@ -17,8 +17,6 @@ struct ProductTest {
 
 namespace {
 
-constexpr plat::DWORD kKeyBufferSize = 260;
-
 const ProductTest kWordPad{"write.exe", &Form1::wr1, "      Found Microsoft WordPad at ", "Command13"};
 const ProductTest kWord{"winword", &Form1::ww1, "     Found Microsoft Word at ", "Command3"};
 const ProductTest kWordPerfect{"wpwin", &Form1::wp1, "     Found WordPerfect at ", "Command4"};
@@ -44,12 +42,12 @@ void Form1::Command1_Click() {
 void Form1::GetAssociations() {
     auto& report = control("Label1");
     report.set_caption("\r");
-    std::string name(kKeyBufferSize, ' ');
-    std::string class_name(kKeyBufferSize, ' ');
+    std::string name(plat::MAX_PATH, ' ');
+    std::string class_name(plat::MAX_PATH, ' ');
     plat::FILETIME last_write{};
     for (plat::DWORD index = 0;; ++index) {
-        plat::DWORD name_size = kKeyBufferSize;
-        plat::DWORD class_size = kKeyBufferSize;
+        plat::DWORD name_size = plat::MAX_PATH;
+        plat::DWORD class_size = plat::MAX_PATH;
         // Any result but 0, the end of the list or an error, ends the scan.
         if (api_.RegEnumKeyExA(plat::HKEY_CLASSES_ROOT, index, name.data(), &name_size, nullptr,
                                class_name.data(), &class_size, &last_write) != plat::ERROR_SUCCESS)
@@ -71,7 +69,7 @@ void Form1::GetAssociations() {
             dp = cl;
             RunProductTests({&kWordPad, &kWord, &kWordPerfect, &kOpenOffice, &kLibreOffice});
         } else {
-            if (key == ".doc" && !TrimBlanks(cl).empty()) control("Command10").set_caption(cl);
+            if (key == ".doc" && !IsBlank(cl)) control("Command10").set_caption(cl);
             RunProductTests({&kWord, &kWordPerfect, &kOpenOffice, &kLibreOffice});
         }
     }

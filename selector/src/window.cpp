@@ -27,7 +27,7 @@ tk::FormSpec window() {
         .min_button = false,
         .max_button = false,
         .picture = tk::sunset_picture(),
-        .app_title = "2020hwmwpselect",
+        .app_title = kAppTitle,
     };
 }
 

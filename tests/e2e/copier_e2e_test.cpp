@@ -6,7 +6,7 @@
 
 #include "e2e_test.h"
 #include "screenshots.h"
-#include "temp_folder.h"
+#include "titles.h"
 #include "x_display.h"
 
 namespace e2e {
@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCopierName = "2020hwmcopy";
-const std::string kCopierTitle = "Copy Client Files - 2020 Hollowmere";
 // "COPY": 3360, 3555, 1590 x 465 twips.
 constexpr x::Point kCopyButton = x::centre_of_twips(3360, 3555, 1590, 465);
 
@@ -32,8 +31,8 @@ protected:
     Process& start_copier() {
         return start({copier_.string(),
                       {},
-                      {{"HOME", drive_.make_folder("home").string()}, {"HWM_DRIVES", "c=" + drive_.root().string()}},
-                      drive_.path("Hollowmere 2020").string()});
+                      {{"HOME", drive_.make_folder("home")}, {"HWM_DRIVES", "c=" + drive_.root()}},
+                      drive_.path("Hollowmere 2020")});
     }
 
     TempFolder drive_;  // drive c:

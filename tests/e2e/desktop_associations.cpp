@@ -5,8 +5,8 @@
 
 namespace e2e {
 
-DesktopAssociations::DesktopAssociations(const TempFolder& tree, std::string programs)
-    : tree_(tree), programs_(std::move(programs)) {
+DesktopAssociations::DesktopAssociations(const testbase::TempFolder& tree, std::string programs)
+    : tree_(tree), programs_(std::move(programs)), mime_(tree_.path("xdg/data")) {
     tree_.make_folder("xdg/data/mime");
     tree_.make_folder("xdg/data/applications");
     tree_.make_folder("xdg/config");
@@ -14,12 +14,8 @@ DesktopAssociations::DesktopAssociations(const TempFolder& tree, std::string pro
 }
 
 void DesktopAssociations::add_type(std::string_view type, std::string_view ext, std::string_view comment) {
-    globs_ += "50:" + std::string(type) + ":*." + std::string(ext) + "\n";
-    tree_.write("xdg/data/mime/globs2", globs_);
-    tree_.write("xdg/data/mime/" + std::string(type) + ".xml",
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\"" +
-                    std::string(type) + "\">\n  <comment>" + std::string(comment) + "</comment>\n</mime-type>\n");
+    mime_.add_type(type, ext, comment);
+    mime_.write();
 }
 
 std::filesystem::path DesktopAssociations::add_default_application(std::string_view name,
@@ -27,29 +23,24 @@ std::filesystem::path DesktopAssociations::add_default_application(std::string_v
                                                                    std::string_view types) {
     const std::string id = std::string(name) + ".desktop";
     const auto installed = tree_.copy_program(program, programs_ + "/" + std::string(name));
-    tree_.write("xdg/data/applications/" + id, "[Desktop Entry]\nType=Application\nName=" + std::string(name) +
-                                                   "\nExec=" + std::string(name) + " %f\nMimeType=" +
-                                                   std::string(types) + ";\n");
-    // GIO learns which applications claim a type from the cache beside the
-    // desktop files, and the user's choice from mimeapps.list.
+    mime_.add_application(id, name, name, types);
+    mime_.write();
+    // The user's choice comes from mimeapps.list.
     std::istringstream list{std::string(types)};
     for (std::string type; std::getline(list, type, ';');) {
-        if (type.empty()) continue;
-        mime_cache_ += type + "=" + id + ";\n";
-        defaults_ += type + "=" + id + "\n";
+        if (!type.empty()) defaults_ += type + "=" + id + "\n";
     }
-    tree_.write("xdg/data/applications/mimeinfo.cache", "[MIME Cache]\n" + mime_cache_);
     tree_.write("xdg/config/mimeapps.list", "[Default Applications]\n" + defaults_);
     return installed;
 }
 
 Environment DesktopAssociations::environment() const {
     return {
-        {"XDG_DATA_HOME", tree_.path("xdg/home-data").string()},
-        {"XDG_DATA_DIRS", tree_.path("xdg/data").string()},
-        {"XDG_CONFIG_HOME", tree_.path("xdg/config").string()},
-        {"XDG_CONFIG_DIRS", tree_.path("xdg/system-config").string()},
-        {"PATH", tree_.path(programs_).string()},
+        {"XDG_DATA_HOME", tree_.path("xdg/home-data")},
+        {"XDG_DATA_DIRS", tree_.path("xdg/data")},
+        {"XDG_CONFIG_HOME", tree_.path("xdg/config")},
+        {"XDG_CONFIG_DIRS", tree_.path("xdg/system-config")},
+        {"PATH", tree_.path(programs_)},
     };
 }
 

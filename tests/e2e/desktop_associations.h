@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "process.h"
-#include "temp_folder.h"
+#include "testsupport/base/mime_tree.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace e2e {
 
 class DesktopAssociations {
 public:
     // Programs go into `programs` (relative to the tree), which is PATH.
-    DesktopAssociations(const TempFolder& tree, std::string programs);
+    DesktopAssociations(const testbase::TempFolder& tree, std::string programs);
 
     // A type matched by "*.<ext>", described by `comment`.
     void add_type(std::string_view type, std::string_view ext, std::string_view comment);
@@ -27,10 +28,9 @@ public:
     Environment environment() const;
 
 private:
-    const TempFolder& tree_;
+    const testbase::TempFolder& tree_;
     std::string programs_;
-    std::string globs_;
-    std::string mime_cache_;
+    testbase::MimeTree mime_;
     std::string defaults_;
 };
 

@@ -13,7 +13,6 @@ inline const std::string kDocsScreenshots = HWM_E2E_SCREENSHOTS;
 // Stand-ins for the programs around ours.
 inline const std::string kWordProcessorStub = HWM_E2E_WORD_PROCESSOR;
 inline const std::string kMainApplicationStub = HWM_E2E_MAIN_APPLICATION;
-inline const std::string kWebrelayStub = HWM_E2E_WEBRELAY;
 inline const std::string kHollowmereWindow = HWM_E2E_HOLLOWMERE_WINDOW;
 inline const std::string kUpdateServer = HWM_E2E_UPDATE_SERVER;
 

@@ -11,8 +11,12 @@
 
 #include "e2e_paths.h"
 #include "process.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace e2e {
+
+using testbase::read_file;
+using testbase::TempFolder;
 
 // A program of the installed program folder.
 inline std::filesystem::path installed(const std::string& name) { return std::filesystem::path(kStage) / name; }

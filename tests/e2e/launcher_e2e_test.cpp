@@ -8,7 +8,7 @@
 
 #include "e2e_test.h"
 #include "start_records.h"
-#include "temp_folder.h"
+#include "titles.h"
 #include "windows_paths.h"
 #include "x_display.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kRequestTitle = "Select a word processor to continue";
-const std::string kSelectorTitle = "Hollowmere - Printing and Viewing - Select a word processor";
 constexpr auto kQuick = 10s;
 
 class LauncherTest : public E2eTest {
@@ -40,7 +38,7 @@ protected:
         write_settings(windows_path_on_root_drive(kWordProcessorStub) + "\r\n");
     }
     Process& start_launcher(const std::vector<std::string>& arguments) {
-        return start({installed("2020hwm-wp").string(), arguments, environment(), temp_.root().string()});
+        return start({installed("2020hwm-wp").string(), arguments, environment(), temp_.root()});
     }
 
     TempFolder temp_;
@@ -129,8 +127,8 @@ TEST_F(LauncherTest, SelectorMissingIsReportedOnce) {
     temp_.copy_program(installed("hwm-dialog.so"), "program/hwm-dialog.so");
     kill_at_end_programs_under(temp_.path("program"));
     Environment without_selector = environment();
-    without_selector["PATH"] = temp_.make_folder("empty-bin").string();
-    Process& launcher = start({program.string(), {"/home/ann/letter.rtf"}, without_selector, temp_.root().string()});
+    without_selector["PATH"] = temp_.make_folder("empty-bin");
+    Process& launcher = start({program.string(), {"/home/ann/letter.rtf"}, without_selector, temp_.root()});
 
     const x::WindowId request = x::wait_for_window(kRequestTitle);
     ASSERT_FALSE(request.empty()) << "no request titled \"" << kRequestTitle << "\"";

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -126,21 +125,16 @@ Process::~Process() { kill(); }
 
 std::optional<int> Process::wait_for_exit(std::chrono::milliseconds timeout) {
     if (status_) return status_;
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(pid_, &status, WNOHANG);
-        if (done == pid_) {
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            return status_;
-        }
-        if (done < 0) {
-            status_ = -1;
-            return status_;
-        }
-        if (Clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(20ms);
-    }
+    wait_until(
+        [this] {
+            int status = 0;
+            const pid_t done = waitpid(pid_, &status, WNOHANG);
+            if (done == pid_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (done < 0) status_ = -1;
+            return status_.has_value();
+        },
+        timeout, 20ms);
+    return status_;
 }
 
 bool Process::running() { return !wait_for_exit(0ms).has_value(); }

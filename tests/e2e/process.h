@@ -7,12 +7,25 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace e2e {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// Asks `done` every `poll` until it holds or `timeout` has passed; whether
+// it held.
+template <class Predicate>
+bool wait_until(Predicate done, std::chrono::milliseconds timeout, std::chrono::milliseconds poll = 50ms) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (done()) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(poll);
+    }
+}
 
 // Variables set on top of the test's own environment.
 using Environment = std::map<std::string, std::string>;

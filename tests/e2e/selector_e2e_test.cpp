@@ -9,7 +9,7 @@
 #include "e2e_test.h"
 #include "screenshots.h"
 #include "start_records.h"
-#include "temp_folder.h"
+#include "titles.h"
 #include "x_display.h"
 
 namespace e2e {
@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kRequestTitle = "Select a word processor to continue";
-const std::string kSelectorTitle = "Hollowmere - Printing and Viewing - Select a word processor";
-const std::string kSelectorAppTitle = "2020hwmwpselect";
 // "Click here to use LibreOffice": left 1140, top 1530, 4000 x 315 twips.
 constexpr x::Point kLibreOfficeButton = x::centre_of_twips(1140, 1530, 4000, 315);
 // The client area's top left on the screen: left 6690, top 3150 twips.
@@ -37,13 +34,13 @@ protected:
     Environment environment() const {
         Environment e = desktop_.environment();
         e.insert({{"HOME", home_.string()},
-                  {"HWM_DRIVES", "c=" + temp_.root().string()},
+                  {"HWM_DRIVES", "c=" + temp_.root()},
                   {"HWM_E2E_RECORD", record_.string()},
                   {"LC_ALL", "C.UTF-8"}});
         return e;
     }
     Process& start_launcher(const std::string& document) {
-        return start({installed("2020hwm-wp").string(), {document}, environment(), temp_.root().string()});
+        return start({installed("2020hwm-wp").string(), {document}, environment(), temp_.root()});
     }
 
     TempFolder temp_;
@@ -87,8 +84,7 @@ TEST_F(SelectorTest, ChoosingLibreOfficeIsWhatTheLauncherStartsNext) {
     EXPECT_EQ(read_file(settings), saved) << "the choice must be saved before it is confirmed";
     x::press_key(confirmation, "Return");
     EXPECT_TRUE(x::wait_until_no_window(kSelectorTitle, 10s)) << "the selector did not end after the confirmation";
-    for (auto deadline = Clock::now() + 5s; process_exists(selector_pid) && Clock::now() < deadline;)
-        std::this_thread::sleep_for(50ms);
+    wait_until([&] { return !process_exists(selector_pid); }, 5s);
     EXPECT_FALSE(process_exists(selector_pid)) << "the selector's process is still running";
     EXPECT_EQ(read_file(settings), saved);
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace e2e {
 
@@ -24,13 +23,15 @@ std::vector<StartRecord> read_start_records(const std::filesystem::path& record_
 
 std::optional<StartRecord> wait_for_start(const std::filesystem::path& record_file,
                                           std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    do {
-        auto records = read_start_records(record_file);
-        if (!records.empty()) return records.front();
-        std::this_thread::sleep_for(50ms);
-    } while (Clock::now() < deadline);
-    return std::nullopt;
+    std::optional<StartRecord> first;
+    wait_until(
+        [&] {
+            auto records = read_start_records(record_file);
+            if (!records.empty()) first = std::move(records.front());
+            return first.has_value();
+        },
+        timeout);
+    return first;
 }
 
 }  // namespace e2e

@@ -14,7 +14,7 @@
 namespace e2e {
 
 struct StartRecord {
-    std::string label;  // word-processor, main-application, webrelay
+    std::string label;  // word-processor, main-application
     pid_t pid = 0;
     std::string program;                 // argv[0]
     std::vector<std::string> arguments;  // the rest

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <thread>
 
 #include "process.h"
 
@@ -24,12 +23,7 @@ bool accepts_connections(int port) {
 }
 
 bool wait_for_listener(int port, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    do {
-        if (accepts_connections(port)) return true;
-        std::this_thread::sleep_for(50ms);
-    } while (Clock::now() < deadline);
-    return false;
+    return wait_until([port] { return accepts_connections(port); }, timeout);
 }
 
 }  // namespace e2e

@@ -10,8 +10,8 @@
 
 #include "e2e_test.h"
 #include "start_records.h"
+#include "titles.h"
 #include "tcp_port.h"
-#include "temp_folder.h"
 #include "x_display.h"
 
 namespace e2e {
@@ -20,9 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUpdaterName = "2020-Hollowmere-Internet-Update";
-const std::string kUpdaterTitle = "2020 Hollowmere Internet Updat";
-const std::string kWarningTitle = "Hollowmere Update";
-const std::string kMainWindowTitle = "HOLLOWMERE";
 // "CLICK HERE TO START THE HOLLOWMERE": 210, 2520, 6840 x 375 twips.
 constexpr x::Point kStartButton = x::centre_of_twips(210, 2520, 6840, 375);
 
@@ -63,7 +60,7 @@ protected:
         }
         temp_.write("server/2020vezivezeve/filelist.htm", manifest);
         Process& server = start({kUpdateServer,
-                                 {temp_.path("server").string(), std::to_string(kUpdateServerPort), log_.string()},
+                                 {temp_.path("server"), std::to_string(kUpdateServerPort), log_.string()},
                                  {},
                                  {}});
         ASSERT_TRUE(wait_for_listener(kUpdateServerPort, 10s)) << "the update server did not start";
@@ -73,10 +70,10 @@ protected:
     std::string in_program_folder(const std::string& name) const { return read_file(temp_.path("program/" + name)); }
 
     Process& start_updater() {
-        const std::string folder = temp_.path("program").string();
+        const std::string folder = temp_.path("program");
         return start({updater_.string(),
                       {},
-                      {{"HOME", temp_.make_folder("home").string()},
+                      {{"HOME", temp_.make_folder("home")},
                        {"HWM_DRIVES", "c=/"},
                        {"HWM_E2E_RECORD", record_.string()},
                        {"no_proxy", "127.0.0.1,localhost"},
@@ -93,12 +90,7 @@ protected:
     }
 
     bool wait_for_program_file(const ServedFile& file, std::chrono::milliseconds timeout) const {
-        const auto deadline = Clock::now() + timeout;
-        do {
-            if (in_program_folder(file.name) == file.bytes) return true;
-            std::this_thread::sleep_for(50ms);
-        } while (Clock::now() < deadline);
-        return false;
+        return wait_until([&] { return in_program_folder(file.name) == file.bytes; }, timeout);
     }
 
     TempFolder temp_;
@@ -137,7 +129,7 @@ TEST_F(UpdaterTest, FetchesWhatDiffersThenWaitsForTheStartButton) {
     x::click(window, kStartButton.x, kStartButton.y);
     const auto started = wait_for_start(record_, 10s);
     ASSERT_TRUE(started.has_value()) << "the start button did not start the main application";
-    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe").string());
+    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe"));
     EXPECT_TRUE(started->arguments.empty());
     EXPECT_TRUE(updater.wait_for_exit(10s).has_value()) << "the updater did not end after the start";
     EXPECT_EQ(requests(), (std::vector<std::string>{"/2020vezivezeve/filelist.htm",
@@ -163,7 +155,7 @@ TEST_F(UpdaterTest, EveryFileCurrentStartsTheMainApplicationAfterTheCountdown) {
     const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown);
     EXPECT_GE(after, 5500ms);
     EXPECT_LE(after, 12s);
-    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe").string());
+    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe"));
     EXPECT_TRUE(updater.wait_for_exit(10s).has_value()) << "the updater did not end after the countdown";
     EXPECT_EQ(requests(), std::vector<std::string>{"/2020vezivezeve/filelist.htm"});
     EXPECT_EQ(in_program_folder(core.name), core.bytes);
@@ -190,7 +182,7 @@ TEST_F(UpdaterTest, WaitsWhileTheMainApplicationIsOpen) {
     x::press_key(again, "Return");
     const auto started = wait_for_start(record_, 20s);
     ASSERT_TRUE(started.has_value()) << "the run did not go on after the main application closed";
-    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe").string());
+    EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe"));
     EXPECT_EQ(requests(), std::vector<std::string>{"/2020vezivezeve/filelist.htm"});
     EXPECT_TRUE(updater.wait_for_exit(10s).has_value());
 }

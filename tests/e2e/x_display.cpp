@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
-#include <thread>
 
 namespace e2e::x {
 
@@ -83,33 +82,34 @@ std::vector<WindowId> windows_of(pid_t pid, const std::string& title) {
 
 WindowId wait_for_window(const std::string& title, std::chrono::milliseconds timeout,
                          const std::vector<WindowId>& except) {
-    const auto deadline = Clock::now() + timeout;
-    do {
-        for (const auto& window : windows_titled(title)) {
-            if (!contains(except, window)) return window;
-        }
-        std::this_thread::sleep_for(kPoll);
-    } while (Clock::now() < deadline);
-    return {};
+    WindowId found;
+    wait_until(
+        [&] {
+            for (const auto& window : windows_titled(title)) {
+                if (contains(except, window)) continue;
+                found = window;
+                return true;
+            }
+            return false;
+        },
+        timeout, kPoll);
+    return found;
 }
 
 WindowId wait_for_window_of(pid_t pid, const std::string& title, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    do {
-        auto found = windows_of(pid, title);
-        if (!found.empty()) return found.front();
-        std::this_thread::sleep_for(kPoll);
-    } while (Clock::now() < deadline);
-    return {};
+    WindowId found;
+    wait_until(
+        [&] {
+            const auto windows = windows_of(pid, title);
+            if (!windows.empty()) found = windows.front();
+            return !found.empty();
+        },
+        timeout, kPoll);
+    return found;
 }
 
 bool wait_until_no_window(const std::string& title, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    do {
-        if (windows_titled(title).empty()) return true;
-        std::this_thread::sleep_for(kPoll);
-    } while (Clock::now() < deadline);
-    return false;
+    return wait_until([&] { return windows_titled(title).empty(); }, timeout, kPoll);
 }
 
 pid_t window_pid(const WindowId& window) {

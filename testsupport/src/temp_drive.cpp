@@ -1,35 +1,15 @@
 #include "testsupport/temp_drive.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace testsupport {
 
 namespace fs = std::filesystem;
 
-TempDrive::TempDrive() {
-    std::string pattern = (fs::temp_directory_path() / "hwm-drive-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-}
-
-TempDrive::~TempDrive() {
-    runtime_.reset();
-    std::error_code ec;
-    // Read-only files and folders would stop the removal.
-    for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator(); ++it)
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root_, ec);
-}
-
 std::string TempDrive::native(const std::string& windows_path) const {
-    return rt::PathSpace({{'c', root_}}).to_native(windows_path);
+    return rt::PathSpace({{'c', root()}}).to_native(windows_path);
 }
 
 void TempDrive::write(const std::string& windows_path, const std::string& bytes) const {
@@ -55,7 +35,7 @@ void TempDrive::set_read_only(const std::string& windows_path) const {
 }
 
 rt::Runtime& TempDrive::runtime(const std::string& app_folder, const std::string& command) {
-    rt::PathSpace paths({{'c', root_}});
+    rt::PathSpace paths({{'c', root()}});
     rt::AppInfo app;
     app.title = "test";
     app.folder = app_folder;

@@ -87,6 +87,7 @@ Font Control::font() const {
 void Control::set_interval(int ms) {
     if (ms < 0) rt::raise(rt::kInvalidCall);
     interval_ = ms;
+    interval_set_ = true;
     form_.backend().timer_changed(*this);
 }
 

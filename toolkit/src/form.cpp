@@ -311,6 +311,10 @@ void Form::mark_shown() {
         const auto order = tab_order();
         if (!order.empty()) focus_ = order.front();
     }
+    // Timers given an interval in the table tick from now on; one that code
+    // set already ticks from when it was set.
+    for (const auto& c : controls_)
+        if (c->kind() == Kind::Timer && c->interval() > 0 && c->interval_from_table()) backend_.timer_changed(*c);
 }
 
 int run(Form& form) {

@@ -1,4 +1,3 @@
-#include <FL/Fl_JPEG_Image.H>
 #include <FL/Fl_PNG_Image.H>
 
 #include <cstring>
@@ -6,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "jpeg_decode.h"
 #include "runtime/error.h"
 #include "toolkit/form.h"
 
@@ -16,10 +16,9 @@ namespace {
 int be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 int le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
-// The JPEG decoder reads encoded bytes without knowing where they end, so a
-// cut-off or damaged file would make it read past them. Before it runs, the
-// segments up to the first scan must lie inside the bytes, a frame header
-// must give the size, and an end marker must follow the scan.
+// A JPEG picture's size from its headers, checked before anything is
+// decoded: the segments up to the first scan must lie inside the bytes, a
+// frame header must give the size, and an end marker must follow the scan.
 bool jpeg_header_size(const unsigned char* data, std::size_t size, int& width, int& height) {
     std::size_t at = 2;  // after the start-of-image marker
     bool sized = false;
@@ -50,30 +49,13 @@ bool jpeg_header_size(const unsigned char* data, std::size_t size, int& width, i
     return false;
 }
 
-// The decoder fetches 4 KiB at a time and may skip up to one 64 KiB segment
-// past the end; what it finds there is end markers, so it stops inside this copy.
-std::vector<unsigned char> with_end_marker_padding(const unsigned char* data, std::size_t size) {
-    constexpr std::size_t kPadding = 80 * 1024;
-    std::vector<unsigned char> padded(data, data + size);
-    padded.reserve(size + kPadding);
-    for (std::size_t i = 0; i < kPadding / 2; ++i) {
-        padded.push_back(0xFF);
-        padded.push_back(0xD9);
-    }
-    return padded;
-}
-
-}  // namespace
-
+// The format and size of encoded picture bytes; false when they are no picture.
 bool picture_size(const unsigned char* data, std::size_t size, Picture::Format& format, int& width, int& height) {
     if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8) {
         if (!jpeg_header_size(data, size, width, height)) return false;
-        const std::vector<unsigned char> padded = with_end_marker_padding(data, size);
-        Fl_JPEG_Image image(nullptr, padded.data());
-        if (image.fail() || image.w() <= 0) return false;
+        // Decoding it at the smallest scale proves the rest of the bytes.
+        if (!fltk::decode_jpeg_at_least(data, size, 1, 1)) return false;
         format = Picture::Format::Jpeg;
-        width = image.w();
-        height = image.h();
         return true;
     }
     if (size >= 24 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) {
@@ -94,11 +76,12 @@ bool picture_size(const unsigned char* data, std::size_t size, Picture::Format& 
         format = Picture::Format::Bmp;
         width = le16(data + 18);
         height = std::abs(static_cast<short>(le16(data + 22)));
-        (void)be16;
         return width > 0 && height > 0;
     }
     return false;
 }
+
+}  // namespace
 
 Picture load_picture(const rt::FileSystem& fs, std::string_view path) {
     const std::string native = fs.paths().to_native(path);
@@ -109,17 +92,8 @@ Picture load_picture(const rt::FileSystem& fs, std::string_view path) {
     Picture picture;
     if (bytes->empty() || !picture_size(bytes->data(), bytes->size(), picture.format, picture.width, picture.height))
         rt::raise(rt::kInvalidPicture);
-    if (picture.format == Picture::Format::Jpeg) {
-        // Whoever decodes these bytes later reads a JPEG without its length:
-        // end markers behind it stop the decoder inside the buffer.
-        const std::size_t length = bytes->size();
-        *bytes = with_end_marker_padding(bytes->data(), length);
-        picture.data = bytes->data();
-        picture.size = length;
-    } else {
-        picture.data = bytes->data();
-        picture.size = bytes->size();
-    }
+    picture.data = bytes->data();
+    picture.size = bytes->size();
     picture.owned = std::move(bytes);
     picture.origin = std::string(path);
     return picture;

@@ -63,13 +63,6 @@ void ScriptedBackend::close_window() { form().user_close(); }
 void ScriptedBackend::show(Form& form) {
     form_ = &form;
     shown_ = true;
-    // Timers given an interval in the table tick from now on.
-    for (const auto& c : form.controls()) {
-        if (c->kind() != Kind::Timer || c->interval() <= 0) continue;
-        const bool scheduled =
-            std::any_of(timers_.begin(), timers_.end(), [&](const Schedule& s) { return s.timer == c.get(); });
-        if (!scheduled) timer_changed(*c);
-    }
 }
 
 void ScriptedBackend::run(Form&) {}

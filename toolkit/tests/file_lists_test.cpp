@@ -1,17 +1,17 @@
 // Drive, folder and file lists over a temp drive.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "form_harness.h"
 #include "runtime/error.h"
-#include "working_folder.h"
+#include "testsupport/base/error_of.h"
+#include "testsupport/base/working_folder.h"
 
 namespace {
 
+using testbase::error_of;
 using tk::Event;
 using tk::Kind;
 
@@ -32,7 +32,7 @@ protected:
 
     void make() {
         // Lists start at the working folder, so it must lie on the temp drive.
-        tktest::WorkingFolder cwd(h.drive.native("c:\\work"));
+        testbase::WorkingFolder cwd(h.drive.native("c:\\work"));
         form = &h.make({
             {.name = "Drive1", .kind = Kind::DriveList, .left = 100, .top = 100, .width = 2500, .height = 315,
              .tab_index = 0},
@@ -45,14 +45,6 @@ protected:
             form->on(name, Event::Change, [this, name] { changes.push_back(std::string(name) + " " + (*form)[name].path()); });
     }
     tk::Control& c(const char* name) { return (*form)[name]; }
-    static std::optional<int> error_of(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const rt::RuntimeError& e) {
-            return e.number();
-        }
-        return std::nullopt;
-    }
 
     tktest::FormHarness h;
     tk::Form* form = nullptr;
@@ -89,7 +81,7 @@ TEST_F(FileLists, ChangeHandlersChainFromDriveToFolderToFiles) {
     EXPECT_EQ(c("File1").items(), std::vector<std::string>{"z.hwm"});
     {
         // A bare drive opens that drive's current folder.
-        tktest::WorkingFolder cwd(h.drive.native("c:\\work"));
+        testbase::WorkingFolder cwd(h.drive.native("c:\\work"));
         c("Drive1").set_drive("C:");
     }
     EXPECT_EQ(c("Drive1").drive(), "c:");

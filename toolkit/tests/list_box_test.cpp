@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "form_harness.h"
 #include "runtime/error.h"
+#include "testsupport/base/error_of.h"
 
 namespace {
 
+using testbase::error_of;
 using tk::Kind;
 
 class ListBox : public ::testing::Test {
@@ -26,14 +27,6 @@ protected:
         });
     }
     tk::Control& list(const char* name) { return (*form)[name]; }
-    static int error_of(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const rt::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    }
     tktest::FormHarness h;
     tk::Form* form = nullptr;
 };

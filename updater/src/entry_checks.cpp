@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "updater/manifest_entry.h"
+
 namespace updater {
 
 namespace {
@@ -38,10 +40,8 @@ bool stays_in_program_folder(std::string_view entryname) {
 }
 
 bool size_matches(std::string_view entrysize, std::int64_t length) {
-    const auto first = entrysize.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const auto last = entrysize.find_last_not_of(' ');
-    const std::string_view digits = entrysize.substr(first, last - first + 1);
+    const std::string digits = trim_blanks(entrysize);
+    if (digits.empty()) return false;
     std::int64_t value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return false;

@@ -29,7 +29,8 @@ std::string summary(int updatedcount, int failedcount) {
 void Form1::CompareSize() {
     step_ = steps::kCompare;
     bool differs = true;
-    if (stays_in_program_folder(entryname)) {
+    const bool in_program_folder = stays_in_program_folder(entryname);
+    if (in_program_folder) {
         try {
             const std::int64_t length = runtime().fs.file_len(ap + entryname);
             differs = !size_matches(entrysize, length);
@@ -39,10 +40,10 @@ void Form1::CompareSize() {
     }
     // A name that would leave the program folder goes to UpdateFile too,
     // which counts it as failed without fetching anything.
-    if (differs) UpdateFile();
+    if (differs) UpdateFile(in_program_folder);
 }
 
-void Form1::UpdateFile() {
+void Form1::UpdateFile(bool in_program_folder) {
     step_ = steps::kUpdateFile;
     tk::Control& list = control("List1");
     list.set_visible(true);
@@ -54,7 +55,7 @@ void Form1::UpdateFile() {
     list.set_list(updatedcount, entryname + texts::kUpdating);
     list.refresh();
     bool fetched = false;
-    if (stays_in_program_folder(entryname)) {
+    if (in_program_folder) {
         api_.DeleteUrlCacheEntryA(address.c_str());
         fetched = DownloadFile(address, local);
     }
@@ -80,10 +81,7 @@ void Form1::EndOfRun() {
     }
     if (updatedcount > 0) control("Label5").set_caption(summary(updatedcount, failedcount));
     control("Dir1").refresh();
-    tk::Control& start = control("Command1");
-    start.set_caption(texts::kStartCaption);
-    start.set_visible(true);
-    control("Label7").set_visible(true);
+    ShowStartButton();
     if (failedcount > 0) msgbox(texts::kWarning, tk::Buttons::Ok, texts::kWarningTitle);
 }
 
@@ -92,6 +90,11 @@ void Form1::AllCurrentReport() {
     tk::Control& status = control("Label1");
     status.set_caption(status.caption() + texts::kAllCurrent);
     control("Timer2").set_interval(kCountdownTickMs);
+    ShowStartButton();
+}
+
+// The button that starts the main application, and its note.
+void Form1::ShowStartButton() {
     tk::Control& start = control("Command1");
     start.set_caption(texts::kStartCaption);
     start.set_visible(true);

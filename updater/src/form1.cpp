@@ -2,6 +2,7 @@
 // and the handlers that end the program or run the update again.
 #include "updater/form1.h"
 
+#include "runtime/path_space.h"
 #include "texts.h"
 
 namespace updater {
@@ -33,11 +34,7 @@ Form1::Form1(rt::Runtime& runtime, tk::Backend& backend, plat::WinApi& api, Upda
     on_key_press("Dir1", [this](int& KeyAscii) { Dir1_KeyPress(KeyAscii); });
 }
 
-std::string Form1::ProgramFolder() const {
-    std::string folder = runtime().app.folder;
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
-}
+std::string Form1::ProgramFolder() const { return rt::with_trailing_backslash(runtime().app.folder); }
 
 void Form1::Form_Load() {
     try {

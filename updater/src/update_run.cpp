@@ -128,10 +128,7 @@ void Form1::FailureReport(int error_number) {
 }
 
 bool Form1::DownloadFile(const std::string& sURL, const std::string& sLocalFile) {
-    bool result = false;
-    if (api_.URLDownloadToFileA(nullptr, sURL.c_str(), sLocalFile.c_str(), kDownloadReserved, nullptr) == 0)
-        result = true;
-    return result;
+    return api_.URLDownloadToFileA(nullptr, sURL.c_str(), sLocalFile.c_str(), kDownloadReserved, nullptr) == 0;
 }
 
 void Form1::FixLineEnds() {

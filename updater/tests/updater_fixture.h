@@ -2,15 +2,13 @@
 // One updater over a temporary drive: the program folder c:\program, the
 // working folder (by default the program folder itself), a scripted
 // backend with its virtual clock and fake download routines.
-#include <unistd.h>
-
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/fake_win_api.h"
 #include "runtime/error.h"
+#include "testsupport/base/working_folder.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/scripted_backend.h"
 #include "updater/form1.h"
@@ -40,29 +38,12 @@ inline const std::string kFailurePrefix =
     "problems, please reinstall or contact us at 800-555-0147.  Error: ";
 inline const std::string kStartCaption = "CLICK HERE TO START THE HOLLOWMERE";
 
-// Moves the process into a folder and back.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::string& native) {
-        char buffer[4096];
-        if (getcwd(buffer, sizeof buffer) == nullptr) throw std::runtime_error("getcwd failed");
-        previous_ = buffer;
-        if (chdir(native.c_str()) != 0) throw std::runtime_error("chdir failed");
-    }
-    ~WorkingFolder() { (void)chdir(previous_.c_str()); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    std::string previous_;
-};
-
 struct UpdaterRun {
     testsupport::TempDrive drive;
     plat::FakeWinApi api;
     tk::ScriptedBackend ui;
     rt::Runtime& runtime;
-    WorkingFolder working;
+    testbase::WorkingFolder working;
     std::unique_ptr<updater::Form1> form;
 
     explicit UpdaterRun(const std::string& app_folder = kAppFolder, const std::string& work_folder = "")

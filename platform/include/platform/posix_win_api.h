@@ -5,8 +5,6 @@
 // nothing), default programs from GIO, downloads through the downloader the
 // program gives.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/downloader.h"
 #include "platform/posix_profile_api.h"
@@ -28,7 +26,6 @@ public:
     std::intptr_t FindExecutableA(const char* file, const char* directory, char* result) override;
     HRESULT URLDownloadToFileA(void* caller, const char* url, const char* file, DWORD reserved,
                                void* callback) override;
-    BOOL DeleteUrlCacheEntryA(const char* url) override;
 
 private:
     struct Impl;

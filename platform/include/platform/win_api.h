@@ -3,6 +3,7 @@
 // caller-owned buffers and sizes, NUL-terminated results, result codes.
 // Paths and file names passed in are Windows paths of the runtime's path
 // space.
+#include <cstddef>
 #include <cstdint>
 
 namespace plat {
@@ -19,6 +20,10 @@ inline constexpr DWORD TOKEN_QUERY = 8;
 inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_NO_MORE_ITEMS = 259;
+inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
+inline constexpr std::intptr_t SE_ERR_NOASSOC = 31;
+inline constexpr std::size_t MAX_PATH = 260;
 inline constexpr DWORD SHGFI_TYPENAME = 0x400;
 inline constexpr DWORD SHGFI_USEFILEATTRIBUTES = 0x10;
 inline constexpr HRESULT S_OK = 0;

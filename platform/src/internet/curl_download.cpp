@@ -1,7 +1,6 @@
 #include "curl_download.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "runtime/replacing_file.h"
 
 namespace plat {
 namespace {
@@ -54,54 +54,16 @@ mode_t mode_for(const std::string& target) {
     return 0644 & ~current_umask();
 }
 
-// A file beside the target that is removed unless it replaced the target.
-class TemporaryFile {
-public:
-    static std::optional<TemporaryFile> beside(const std::string& target) {
-        const std::filesystem::path target_path(target);
-        const std::string name = target_path.filename().string();
-        if (name.empty()) return std::nullopt;
-        std::string folder = target_path.parent_path().string();
-        if (folder.empty()) folder = ".";
-        std::string pattern = folder + "/." + name.substr(0, kMaxNameInTemporary) +
-                              ".download-XXXXXX";
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0) return std::nullopt;
-        return TemporaryFile(fd, std::move(pattern));
-    }
-
-    TemporaryFile(TemporaryFile&& other) noexcept
-        : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)),
-          kept_(std::exchange(other.kept_, true)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(TemporaryFile&&) = delete;
-
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!kept_) ::unlink(path_.c_str());
-    }
-
-    int fd() const { return fd_; }
-
-    // Sets the mode, closes (a late write error such as a full disk or a
-    // quota shows up here) and renames over the target.
-    bool replace(const std::string& target, mode_t mode) {
-        if (::fchmod(fd_, mode) != 0) return false;
-        const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0) return false;
-        if (::rename(path_.c_str(), target.c_str()) != 0) return false;
-        kept_ = true;
-        return true;
-    }
-
-private:
-    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-
-    int fd_;
-    std::string path_;
-    bool kept_ = false;
-};
+// The mkostemp pattern of the temporary file beside the target, or nothing
+// for a target without a file name.
+std::optional<std::string> temporary_pattern_beside(const std::string& target) {
+    const std::filesystem::path target_path(target);
+    const std::string name = target_path.filename().string();
+    if (name.empty()) return std::nullopt;
+    std::string folder = target_path.parent_path().string();
+    if (folder.empty()) folder = ".";
+    return folder + "/." + name.substr(0, kMaxNameInTemporary) + ".download-XXXXXX";
+}
 
 struct BodySink {
     int fd;
@@ -217,7 +179,9 @@ HRESULT download_to_file(const rt::PathSpace& paths, const char* url, const char
     if (url == nullptr || windows_file == nullptr) return E_FAIL;
     const std::optional<std::string> target = native_path_of(paths, windows_file);
     if (!target) return E_FAIL;
-    std::optional<TemporaryFile> temporary = TemporaryFile::beside(*target);
+    const std::optional<std::string> pattern = temporary_pattern_beside(*target);
+    if (!pattern) return E_FAIL;
+    std::optional<rt::ReplacingFile> temporary = rt::ReplacingFile::create(*pattern);
     if (!temporary) return E_FAIL;
 
     if (!curl_ready()) return INET_E_DOWNLOAD_FAILURE;
@@ -229,7 +193,7 @@ HRESULT download_to_file(const rt::PathSpace& paths, const char* url, const char
     if (sink.error != 0) return E_FAIL;
     if (!transfer_complete(handle.get(), result, sink)) return INET_E_DOWNLOAD_FAILURE;
 
-    return temporary->replace(*target, mode_for(*target)) ? S_OK : E_FAIL;
+    return temporary->replace(*target, mode_for(*target)) == 0 ? S_OK : E_FAIL;
 }
 
 }  // namespace plat

@@ -9,7 +9,6 @@ namespace {
 
 constexpr HANDLE kCurrentProcess = static_cast<HANDLE>(-1);  // the pseudo handle, as on Windows
 constexpr HANDLE kProcessToken = 0x7001;                      // stands for this user's token
-constexpr std::intptr_t kNoAssociation = 31;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ LONG PosixProfileApi::RegEnumKeyExA(HKEY, DWORD, char*, DWORD*, DWORD*, char*, D
 
 std::uintptr_t PosixProfileApi::SHGetFileInfoA(const char*, DWORD, SHFILEINFOA*, DWORD, DWORD) { return 0; }
 
-std::intptr_t PosixProfileApi::FindExecutableA(const char*, const char*, char*) { return kNoAssociation; }
+std::intptr_t PosixProfileApi::FindExecutableA(const char*, const char*, char*) { return SE_ERR_NOASSOC; }
 
 HRESULT PosixProfileApi::URLDownloadToFileA(void*, const char*, const char*, DWORD, void*) { return E_FAIL; }
 

@@ -45,11 +45,12 @@ private:
 [[noreturn]] void raise(int number);
 
 // Maps an errno value from a failed file operation to the error number a
-// program expects for it. ENOENT is 53, or 76 with `opening_for_write` (a
-// file being created is only missing when its folder is); ENOTDIR is 76;
-// refused access, a folder where a file belongs and an existing name are
-// 75; a full disk is 61; a name too long is 52. Callers that can look at
-// the folder part tell 76 from 53 themselves.
-int error_number_from_errno(int err, bool opening_for_write = false);
+// program expects for it. ENOENT is 53, or 76 with `missing_means_folder`
+// (a file or folder being created, or a folder being listed, is only
+// missing when a folder on the way is); ENOTDIR is 76; refused access, a
+// folder where a file belongs and an existing name are 75; a full disk is
+// 61; a name too long is 52. Callers that can look at the folder part tell
+// 76 from 53 themselves.
+int error_number_from_errno(int err, bool missing_means_folder = false);
 
 }  // namespace rt

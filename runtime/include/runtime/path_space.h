@@ -44,7 +44,15 @@ public:
     const std::string& root_of(char drive) const;
 
 private:
+    // The drive whose root is the longest prefix of a native working
+    // folder; c: when no drive holds it.
+    char drive_holding(std::string_view native_cwd) const;
+
     std::map<char, std::string> drives_;
 };
+
+// A folder path as the programs join names to it: a backslash appended when
+// the last character is not one ("c:\a" -> "c:\a\", "c:\" stays, "" -> "\").
+std::string with_trailing_backslash(std::string_view folder);
 
 }  // namespace rt

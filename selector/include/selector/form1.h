@@ -10,6 +10,8 @@
 
 namespace selector {
 
+inline constexpr const char* kAppTitle = "2020hwmwpselect";
+
 struct ProductTest;  // the marks of one product in a program path
 
 // The window table, front to back, and the window's own settings.

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "runtime/runtime.h"
+#include "testsupport/base/temp_folder.h"
 
 namespace testsupport {
 
 class TempDrive {
 public:
-    TempDrive();
-    ~TempDrive();
+    TempDrive() = default;
     TempDrive(const TempDrive&) = delete;
     TempDrive& operator=(const TempDrive&) = delete;
 
-    const std::string& root() const { return root_; }  // native
+    const std::string& root() const { return folder_.root(); }  // native
     std::string native(const std::string& windows_path) const;
 
     // Files by Windows path ("c:\a\b.txt"); folders on the way are made.
@@ -31,7 +31,7 @@ public:
     rt::FakeWindowActivator windows;
 
 private:
-    std::string root_;
+    testbase::TempFolder folder_{"hwm-drive"};  // outlives the runtime over it
     std::unique_ptr<rt::Runtime> runtime_;
 };
 

@@ -157,9 +157,6 @@ void FltkBackend::show(Form& form) {
     m.window->show();
     const FormSpec& spec = form.spec();
     if (m.window->border()) set_frame_buttons(*m.window, FrameButtons{spec.control_box, spec.min_button, spec.max_button});
-    // Timers given an interval in the table tick from now on.
-    for (const auto& c : form.controls())
-        if (c->kind() == Kind::Timer && c->interval() > 0 && !m.timers.scheduled(*c)) m.timers.restart(*c);
     pointer_changed(form);
     m.sync_focus();
     Fl::flush();

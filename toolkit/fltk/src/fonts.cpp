@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -91,9 +92,10 @@ Faces comic_faces() {
     return faces;
 }
 
-}  // namespace
-
+// Points at 96 dots per inch give the pixel size.
 int points_to_pixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace
 
 FltkFont to_fltk_font(const Font& font) {
     FltkFont out;
@@ -111,5 +113,7 @@ FltkFont to_fltk_font(const Font& font) {
 }
 
 FltkFont dialog_font() { return to_fltk_font(Font{}); }
+
+double text_width(std::string_view s) { return fl_width(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace tk::fltk

@@ -12,12 +12,6 @@
 
 namespace tk::fltk {
 
-namespace {
-
-double text_width(std::string_view s) { return fl_width(s.data(), static_cast<int>(s.size())); }
-
-}  // namespace
-
 void draw_sunken_edge(int x, int y, int w, int h) {
     if (w < 2 || h < 2) return;
     fl_color(fl_rgb_color(128, 128, 128));

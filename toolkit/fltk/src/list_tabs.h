@@ -11,7 +11,6 @@ public:
     // distance that repeats, or the stops themselves, after which the
     // default distance repeats.
     TabStops(const std::vector<int>& dialog_units, double average_char_width);
-    TabStops() : TabStops({}, 6.0) {}
 
     // The first stop strictly right of `x` (pixels from the text's start).
     double next(double x) const;

@@ -28,21 +28,18 @@ RowList::RowList(int x, int y, int w, int h) : Routed<Fl_Hold_Browser>(x, y, w, 
 void RowList::font(FltkFont font) {
     textfont(font.face);
     textsize(font.size);
-    stops_measured_ = false;
+    stops_.reset();
 }
 
 void RowList::tab_stops(const std::vector<int>& dialog_units) {
     dialog_units_ = dialog_units;
-    stops_measured_ = false;
+    stops_.reset();
     redraw();
 }
 
 const TabStops& RowList::stops() const {
-    if (!stops_measured_) {
-        stops_ = TabStops(dialog_units_, average_char_width(fl_width(kLatinLetters)));
-        stops_measured_ = true;
-    }
-    return stops_;
+    if (!stops_) stops_ = TabStops(dialog_units_, average_char_width(fl_width(kLatinLetters)));
+    return *stops_;
 }
 
 void RowList::rows(const std::vector<std::string>& rows) {

@@ -49,8 +49,7 @@ private:
     std::optional<std::vector<std::string>> pending_rows_;
     int pending_highlight_ = -1;
     std::vector<int> dialog_units_;
-    mutable TabStops stops_;
-    mutable bool stops_measured_ = false;
+    mutable std::optional<TabStops> stops_;  // measured when first needed
 };
 
 class FolderRows : public RowList {

@@ -4,7 +4,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,6 @@ constexpr int kButtonGap = 8;
 constexpr int kStripPadding = 10;     // above and below the buttons
 constexpr int kMinWidth = 120;
 constexpr double kMaxScreenShare = 0.6;
-
-double text_width(std::string_view s) { return fl_width(s.data(), static_cast<int>(s.size())); }
 
 class MessageText : public Fl_Widget {
 public:
@@ -161,7 +158,7 @@ void OpenBoxes::close_all() {
 Answer run_message_box(const MessageRequest& request, OpenBoxes& open, const std::function<bool()>& stop) {
     const Answer fallback = request.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     if (stop()) return fallback;
-    fl_open_display();
+    open_display();
     MessageWindow box(request);
     box.show();
     set_frame_buttons(box, FrameButtons{request.buttons == Buttons::Ok, false, false});

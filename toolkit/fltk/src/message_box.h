@@ -18,7 +18,6 @@ public:
     void add(Fl_Window* box) { boxes_.push_back(box); }
     void remove(Fl_Window* box);
     void close_all();
-    bool empty() const { return boxes_.empty(); }
 
 private:
     std::vector<Fl_Window*> boxes_;

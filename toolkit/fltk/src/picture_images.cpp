@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -51,14 +50,10 @@ std::unique_ptr<Fl_Image> decode_through_file(const Picture& picture) {
 std::unique_ptr<Fl_RGB_Image> decode_whole(const Picture& picture) {
     if (picture.data == nullptr || picture.size == 0) return nullptr;
     std::unique_ptr<Fl_Image> image;
-    switch (picture.format) {
-        case Picture::Format::Jpeg: return decode_jpeg_top_left(picture.data, picture.size, INT_MAX, INT_MAX);
-        case Picture::Format::Png:
-            image = std::make_unique<Fl_PNG_Image>("picture", picture.data, static_cast<int>(picture.size));
-            break;
-        case Picture::Format::Gif:
-        case Picture::Format::Bmp: image = decode_through_file(picture); break;
-    }
+    if (picture.format == Picture::Format::Png)
+        image = std::make_unique<Fl_PNG_Image>("picture", picture.data, static_cast<int>(picture.size));
+    else if (picture.format == Picture::Format::Gif || picture.format == Picture::Format::Bmp)
+        image = decode_through_file(picture);
     if (!image || image->w() <= 0 || image->h() <= 0 || image->d() == 0) return nullptr;
     // Pixmaps (GIF) become RGB images so every picture scales the same way.
     if (auto* rgb = dynamic_cast<Fl_RGB_Image*>(image.get())) {

@@ -10,21 +10,12 @@ void TimerSchedule::restart(Control& timer) {
     auto& slot = slots_[&timer];
     if (!slot) slot = std::make_unique<Slot>(Slot{this, &timer});
     Fl::remove_timeout(&TimerSchedule::fire, slot.get());
-    slot->running = timer.interval() > 0;
     slot->seconds = timer.interval() / 1000.0;
-    if (slot->running) Fl::add_timeout(slot->seconds, &TimerSchedule::fire, slot.get());
-}
-
-bool TimerSchedule::scheduled(const Control& timer) const {
-    auto it = slots_.find(&timer);
-    return it != slots_.end() && it->second->running;
+    if (timer.interval() > 0) Fl::add_timeout(slot->seconds, &TimerSchedule::fire, slot.get());
 }
 
 void TimerSchedule::stop_all() {
-    for (auto& [timer, slot] : slots_) {
-        Fl::remove_timeout(&TimerSchedule::fire, slot.get());
-        slot->running = false;
-    }
+    for (auto& [timer, slot] : slots_) Fl::remove_timeout(&TimerSchedule::fire, slot.get());
 }
 
 void TimerSchedule::fire(void* data) {

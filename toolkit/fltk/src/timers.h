@@ -19,7 +19,6 @@ public:
 
     // A fresh period at the timer's interval; none at interval 0.
     void restart(Control& timer);
-    bool scheduled(const Control& timer) const;
     void stop_all();
 
 private:
@@ -27,7 +26,6 @@ private:
         TimerSchedule* owner;
         Control* timer;
         double seconds = 0;
-        bool running = false;
     };
     static void fire(void* slot);
     Tick tick_;

@@ -14,6 +14,8 @@
 #include "label_widget.h"
 #include "list_widgets.h"
 #include "routed.h"
+#include "runtime/path_space.h"
+#include "text_lines.h"
 #include "toolkit/form.h"
 
 namespace tk::fltk {
@@ -81,22 +83,32 @@ std::string literal_label(const std::string& caption) {
     return out;
 }
 
+// Every line break (CR LF, CR, LF) as the LF the text display breaks at.
 std::string with_line_feeds(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
+    const auto lines = split_lines(text);
+    std::string out = lines.front();  // split_lines gives at least one line
+    for (std::size_t i = 1; i < lines.size(); ++i) out += '\n' + lines[i];
     return out;
 }
 
-class ButtonView : public ControlView {
+// Buttons, labels and images: a click runs the control's Click handler.
+class ClickableView : public ControlView {
 public:
-    ButtonView(Control& c, ViewContext& ctx) : ControlView(c, ctx), button_(new Routed<Fl_Button>(0, 0, 1, 1)) {
+    using ControlView::ControlView;
+
+protected:
+    void send_clicks_from(Fl_Widget& widget) { widget.callback(&ClickableView::clicked, this); }
+
+private:
+    static void clicked(Fl_Widget*, void* self) {
+        auto* view = static_cast<ClickableView*>(self);
+        view->act([view](Form& form) { form.user_click(view->control().name()); });
+    }
+};
+
+class ButtonView : public ClickableView {
+public:
+    ButtonView(Control& c, ViewContext& ctx) : ClickableView(c, ctx), button_(new Routed<Fl_Button>(0, 0, 1, 1)) {
         const FltkFont font = to_fltk_font(c.font());
         button_->labelfont(font.face);
         button_->labelsize(font.size);
@@ -105,10 +117,7 @@ public:
             button_->selection_color(to_fl_color(*c.spec().back));
         }
         if (c.spec().fore) button_->labelcolor(to_fl_color(*c.spec().fore));
-        button_->callback([](Fl_Widget*, void* self) {
-            auto* view = static_cast<ButtonView*>(self);
-            view->act([&](Form& form) { form.user_click(view->control().name()); });
-        }, this);
+        send_clicks_from(*button_);
     }
     Fl_Widget* widget() const override { return button_; }
     void update(Property what) override {
@@ -120,9 +129,9 @@ private:
     Fl_Button* button_;
 };
 
-class LabelView : public ControlView {
+class LabelView : public ClickableView {
 public:
-    LabelView(Control& c, ViewContext& ctx) : ControlView(c, ctx), label_(new LabelWidget(0, 0, 1, 1)) {
+    LabelView(Control& c, ViewContext& ctx) : ClickableView(c, ctx), label_(new LabelWidget(0, 0, 1, 1)) {
         const auto& spec = c.spec();
         label_->font(to_fltk_font(c.font()));
         if (spec.back) label_->back(to_fl_color(*spec.back));
@@ -131,10 +140,7 @@ public:
         label_->bordered(spec.border);
         label_->alignment(spec.align);
         label_->wraps(!spec.autosize);
-        label_->callback([](Fl_Widget*, void* self) {
-            auto* view = static_cast<LabelView*>(self);
-            view->act([&](Form& form) { form.user_click(view->control().name()); });
-        }, this);
+        send_clicks_from(*label_);
     }
     Fl_Widget* widget() const override { return label_; }
     void update(Property what) override {
@@ -158,13 +164,10 @@ private:
     LabelWidget* label_;
 };
 
-class ImageView : public ControlView {
+class ImageView : public ClickableView {
 public:
-    ImageView(Control& c, ViewContext& ctx) : ControlView(c, ctx), image_(new ImageWidget(0, 0, 1, 1)) {
-        image_->callback([](Fl_Widget*, void* self) {
-            auto* view = static_cast<ImageView*>(self);
-            view->act([&](Form& form) { form.user_click(view->control().name()); });
-        }, this);
+    ImageView(Control& c, ViewContext& ctx) : ClickableView(c, ctx), image_(new ImageWidget(0, 0, 1, 1)) {
+        send_clicks_from(*image_);
     }
     Fl_Widget* widget() const override { return image_; }
     void update(Property what) override {
@@ -324,9 +327,8 @@ private:
     std::string path_of_row(int row) const {
         const auto& ancestors = control_.ancestors();
         if (row < ancestor_count()) return ancestors[static_cast<std::size_t>(row)];
-        std::string folder = control_.path();
-        if (folder.empty() || folder.back() != '\\') folder.push_back('\\');
-        return folder + control_.items()[static_cast<std::size_t>(row - ancestor_count())];
+        return rt::with_trailing_backslash(control_.path()) +
+               control_.items()[static_cast<std::size_t>(row - ancestor_count())];
     }
 
     void clicked() {

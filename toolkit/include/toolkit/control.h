@@ -54,6 +54,8 @@ public:
     // Timers: 0 does not tick; setting starts a new period.
     int interval() const { return interval_; }
     void set_interval(int ms);
+    // Still the table's interval: code never set one.
+    bool interval_from_table() const { return !interval_set_; }
 
     // List boxes (rows); folder and file lists (their entries, read only).
     void clear();
@@ -101,6 +103,7 @@ private:
     double left_, top_, width_, height_;
     std::optional<Picture> picture_;
     int interval_;
+    bool interval_set_ = false;
     std::vector<std::string> items_;
     int list_index_ = -1;
     std::vector<int> tab_stops_;

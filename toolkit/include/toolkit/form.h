@@ -123,7 +123,5 @@ int run(Form& form);
 
 // A picture from a file (53 missing, 481 not a picture).
 Picture load_picture(const rt::FileSystem& fs, std::string_view path);
-// Decodes the size of encoded picture bytes; false when they are no picture.
-bool picture_size(const unsigned char* data, std::size_t size, Picture::Format& format, int& width, int& height);
 
 }  // namespace tk

@@ -38,10 +38,6 @@ public:
     const std::string updatebaseurl;
     const std::string setupurl;
 
-    bool DownloadFile(const std::string& sURL, const std::string& sLocalFile);
-    void FixLineEnds();
-    void UpdateFile();
-
 private:
     // Window and timers.
     void Form_Load();
@@ -60,8 +56,14 @@ private:
     void DownloadManifest();
     void ReadEntries();
     void CompareSize();
+    // `in_program_folder`: whether the entry's name stays in the program
+    // folder; one that does not is counted as failed, never fetched.
+    void UpdateFile(bool in_program_folder);
+    bool DownloadFile(const std::string& sURL, const std::string& sLocalFile);
+    void FixLineEnds();
     void EndOfRun();
     void AllCurrentReport();
+    void ShowStartButton();
     [[noreturn]] void FailureReport(int error_number);
 
     // Reinstallation and help.

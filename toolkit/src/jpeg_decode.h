@@ -1,7 +1,7 @@
 #pragma once
 // JPEG pictures decoded straight from their bytes, reading no further than
 // the length given, at the smallest DCT scale that still covers the size
-// they are drawn at.
+// they are drawn at. (In tk::fltk: what they decode to are FLTK images.)
 #include <cstddef>
 #include <memory>
 

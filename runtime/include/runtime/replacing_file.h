@@ -1,0 +1,42 @@
+#pragma once
+// A temporary file beside a target that replaces the target only once it is
+// complete: written, closed without error and renamed over it. Until then
+// the target stays as it was, and the temporary file is removed.
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace rt {
+
+class ReplacingFile {
+public:
+    // Creates the file from a mkostemp pattern ending in "XXXXXX", beside the
+    // target so that the rename stays on one file system. On failure errno
+    // tells why.
+    static std::optional<ReplacingFile> create(std::string pattern);
+
+    ReplacingFile(ReplacingFile&& other) noexcept;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(ReplacingFile&&) = delete;
+    // Closes the file if still open and removes it unless it replaced the target.
+    ~ReplacingFile();
+
+    int fd() const { return fd_; }
+
+    // Sets the mode, closes (a late write error such as a full disk or a
+    // quota shows up here) and renames over the target: 0, or the errno of
+    // the step that failed.
+    int replace(const std::string& native_target, mode_t mode);
+
+private:
+    ReplacingFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_;
+    std::string path_;
+    bool replaced_ = false;
+};
+
+}  // namespace rt
