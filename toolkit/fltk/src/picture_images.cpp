@@ -2,6 +2,7 @@
 
 #include <FL/Fl_BMP_Image.H>
 #include <FL/Fl_GIF_Image.H>
+#include <FL/Fl_Pixmap.H>
 #include <FL/Fl_PNG_Image.H>
 #include <unistd.h>
 
@@ -56,6 +57,7 @@ std::unique_ptr<Fl_RGB_Image> decode_whole(const Picture& picture) {
         image = decode_through_file(picture);
     if (!image || image->w() <= 0 || image->h() <= 0 || image->d() == 0) return nullptr;
     // Pixmaps (GIF) become RGB images so every picture scales the same way.
+    if (auto* pixmap = dynamic_cast<Fl_Pixmap*>(image.get())) return std::make_unique<Fl_RGB_Image>(pixmap);
     if (auto* rgb = dynamic_cast<Fl_RGB_Image*>(image.get())) {
         image.release();
         return std::unique_ptr<Fl_RGB_Image>(rgb);

@@ -216,6 +216,26 @@ TEST(PictureImage, ABrokenPictureDrawsNothing) {
     EXPECT_EQ(image.top_left(2380, 2024), nullptr);
 }
 
+TEST(PictureImage, AGifPictureDrawsStretched) {
+    // A 2 x 2 GIF: red, green / blue, white.
+    static const unsigned char gif[] = {
+        'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x81, 0, 0,             // screen, 4-colour table
+        0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,           // red, green, blue, white
+        ',', 0, 0, 0, 0, 2, 0, 2, 0, 0,                                 // image 2 x 2
+        2, 3, 0x44, 0x34, 0x05, 0, ';'};                                // LZW data, end
+    tk::Picture picture;
+    picture.format = tk::Picture::Format::Gif;
+    picture.data = gif;
+    picture.size = sizeof gif;
+    picture.width = 2;
+    picture.height = 2;
+    tk::fltk::PictureImage image(picture);
+    Fl_Image* shown = image.stretched(8, 6);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->w(), 8);
+    EXPECT_EQ(shown->h(), 6);
+}
+
 // ----------------------------------------------- what hides the form picture
 
 struct HidesCase {
