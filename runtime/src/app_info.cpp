@@ -31,7 +31,7 @@ AppInfo AppInfo::from_process(std::string title, int argc, char** argv, const Pa
     const std::string executable = own_executable();
     if (!executable.empty()) info.folder_native = detail::parent_folder(executable);
     if (info.folder_native.empty()) info.folder_native = detail::working_folder();
-    if (info.folder_native.empty()) info.folder_native = "/";
+    if (info.folder_native.empty()) info.folder_native.assign(1, '/');  // (not = "/": a false -Wrestrict in GCC 12)
     try {
         info.folder = paths.to_windows(info.folder_native);
     } catch (const RuntimeError&) {
