@@ -1,5 +1,7 @@
 #include "mime_comment.h"
 
+#include <glib.h>
+
 #include <cstdint>
 
 namespace plat {
@@ -177,7 +179,12 @@ std::optional<std::string> comment_in_type_file(std::string_view xml, const std:
         }
     }
     if (best_rank == none) return std::nullopt;
-    return decode_xml_text(best_text);
+    auto comment = decode_xml_text(best_text);
+    // A full parser refuses text that is not UTF-8 and stops at a NUL: such
+    // text is left to it (GLib counts a NUL as not UTF-8).
+    if (comment && !g_utf8_validate(comment->data(), static_cast<gssize>(comment->size()), nullptr))
+        return std::nullopt;
+    return comment;
 }
 
 }  // namespace plat

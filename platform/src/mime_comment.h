@@ -15,7 +15,8 @@ namespace plat {
 // xml:lang is the one for "C". Of several for the same language the first
 // counts, and empty comments are not there. Nothing when no language has a
 // comment, or when the text holds something a plain scan does not read
-// (CDATA, markup inside a comment, an unknown entity): the caller then asks
+// (CDATA, markup inside a comment, an unknown entity, a NUL or bytes that
+// are not UTF-8): the caller then asks
 // a full parser.
 std::optional<std::string> comment_in_type_file(std::string_view xml, const std::vector<std::string>& languages);
 

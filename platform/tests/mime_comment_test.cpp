@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"UnknownEntityLeftToGio", "  <comment>&nbsp;Text</comment>\n", kPlain, std::nullopt},
         CommentCase{"MarkupInsideLeftToGio", "  <comment>Te<b>x</b>t</comment>\n", kPlain, std::nullopt},
         CommentCase{"CdataLeftToGio", "  <comment><![CDATA[Text]]></comment>\n", kPlain, std::nullopt},
-        CommentCase{"UnterminatedTagLeftToGio", "  <comment xml:lang=\"de>Text</comment>\n", kPlain, std::nullopt}),
+        CommentCase{"UnterminatedTagLeftToGio", "  <comment xml:lang=\"de>Text</comment>\n", kPlain, std::nullopt},
+        // Found by the fuzz target: the description held the NUL.
+        CommentCase{"NulLeftToGio", std::string("  <comment>-\0\2</comment>\n", 25), kPlain, std::nullopt},
+        CommentCase{"NotUtf8LeftToGio", "  <comment>Textdatei \xE4</comment>\n", kPlain, std::nullopt},
+        CommentCase{"Utf8Kept", "  <comment>Textdatei \xC3\xA4</comment>\n", kPlain, "Textdatei \xC3\xA4"}),
     [](const ::testing::TestParamInfo<CommentCase>& info) { return info.param.name; });
 
 TEST(CommentInTypeFile, CutOffFilesLeftToGio) {
