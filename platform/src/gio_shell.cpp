@@ -1,5 +1,6 @@
 #include "gio_shell.h"
 
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <memory>
@@ -15,6 +16,19 @@ using GText = std::unique_ptr<gchar, GFreeDeleter>;
 struct GUnrefDeleter {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
+
+struct GKeyFileDeleter {
+    void operator()(GKeyFile* keys) const { g_key_file_free(keys); }
+};
+
+// The executable an application's Exec line names, found on PATH.
+std::optional<std::string> program_of(GAppInfo* app) {
+    const char* executable = g_app_info_get_executable(app);
+    if (!executable || !*executable) return std::nullopt;
+    GText program(g_find_program_in_path(executable));
+    if (!program) return std::nullopt;
+    return std::string(program.get());
+}
 
 }  // namespace
 
@@ -36,11 +50,16 @@ std::optional<std::string> default_program_for_name(const std::string& file_name
     if (!type) return std::nullopt;
     std::unique_ptr<GAppInfo, GUnrefDeleter> app(g_app_info_get_default_for_type(type->c_str(), FALSE));
     if (!app) return std::nullopt;
-    const char* executable = g_app_info_get_executable(app.get());
-    if (!executable || !*executable) return std::nullopt;
-    GText program(g_find_program_in_path(executable));
-    if (!program) return std::nullopt;
-    return std::string(program.get());
+    return program_of(app.get());
+}
+
+std::optional<std::string> program_in_desktop_entry(std::string_view entry) {
+    std::unique_ptr<GKeyFile, GKeyFileDeleter> keys(g_key_file_new());
+    if (!g_key_file_load_from_data(keys.get(), entry.data(), entry.size(), G_KEY_FILE_NONE, nullptr))
+        return std::nullopt;
+    std::unique_ptr<GDesktopAppInfo, GUnrefDeleter> app(g_desktop_app_info_new_from_keyfile(keys.get()));
+    if (!app) return std::nullopt;
+    return program_of(G_APP_INFO(app.get()));
 }
 
 std::vector<std::string> language_names() {

@@ -3,6 +3,7 @@
 // description, its default program, and the user's languages.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -19,6 +20,11 @@ std::optional<std::string> gio_type_description(const std::string& content_type)
 // when the type is unknown, there is no default application, or its
 // executable is not on PATH.
 std::optional<std::string> default_program_for_name(const std::string& file_name);
+
+// The same for the application of a desktop entry's text: its executable
+// as its Exec line names it, found on PATH. Nothing when the text is no
+// application's entry or its executable is not on PATH.
+std::optional<std::string> program_in_desktop_entry(std::string_view entry);
 
 // The user's languages, most wanted first, ending in "C"
 // (g_get_language_names()).
