@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz_check.h"
 #include "platform/fake_win_api.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/scripted_backend.h"
@@ -31,10 +30,7 @@ bool inside(const std::string& native, const std::string& folder) {
     return a.rfind(folder + "/", 0) == 0;
 }
 
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "write outside the program folder: %s\n", what.c_str());
-    std::abort();
-}
+[[noreturn]] void fail(const std::string& what) { fuzzcheck::fail("write outside the program folder: " + what); }
 
 }  // namespace
 
