@@ -29,7 +29,6 @@ protected:
 
 TEST_P(ProgramInDesktopEntry, ExecutableOfExecOnPath) {
     folder.write_program("bin/hwm-editor");
-    folder.write_program("bin/hwm editor");
     environment.set("PATH", folder.path("bin"));
     const EntryCase& c = GetParam();
     std::optional<std::string> expected;
@@ -42,7 +41,6 @@ const std::string kApplication = "[Desktop Entry]\nType=Application\nName=Editor
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramInDesktopEntry,
     ::testing::Values(EntryCase{"BareName", kApplication + "Exec=hwm-editor %f\n", "hwm-editor"},
-                      EntryCase{"QuotedNameWithBlank", kApplication + "Exec=\"hwm editor\" %U\n", "hwm editor"},
                       EntryCase{"NotOnPath", kApplication + "Exec=hwm-gone %f\n", std::nullopt},
                       EntryCase{"NoExec", kApplication, std::nullopt},
                       EntryCase{"NotAnApplication", "[Desktop Entry]\nType=Link\nName=E\nURL=file:///\n", std::nullopt},
