@@ -2,7 +2,7 @@
 // applications folder, read for the program that opens a file type. The
 // input is the entry from the Exec value on (later lines included). A
 // program found is an absolute native path without a NUL that names a
-// runnable file: never a half-read name or one cut at an escape.
+// runnable file.
 #include <sys/stat.h>
 #include <unistd.h>
 
