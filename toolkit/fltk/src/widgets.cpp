@@ -2,13 +2,13 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Choice.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 
 #include <cmath>
 #include <string>
 
+#include "drive_choice.h"
 #include "fonts.h"
 #include "image_widget.h"
 #include "label_widget.h"
@@ -248,7 +248,7 @@ private:
 
 class DriveView : public ControlView {
 public:
-    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new Routed<Fl_Choice>(0, 0, 1, 1)) {
+    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new Routed<DriveChoice>(0, 0, 1, 1)) {
         const FltkFont font = to_fltk_font(c.font());
         choice_->textfont(font.face);
         choice_->textsize(font.size);
@@ -278,7 +278,7 @@ public:
     }
 
 private:
-    Fl_Choice* choice_;
+    DriveChoice* choice_;
     std::vector<std::string> drives_;
 };
 
