@@ -183,5 +183,17 @@ TEST(FailureReportDetail, TheRowOverflowFollowsTheLargestRowNumber) {
     EXPECT_EQ(form.control("List1").list_count(), 32768);
 }
 
+TEST(FailureReportDetail, OneFileMoreThanTheLargestRowNumberFailsInUpdateFile) {
+    UpdaterRun run;
+    std::string body;
+    for (int i = 0; i < 32768; ++i) body += "--1\r\n";
+    run.manifest(body);
+    auto& form = run.start_and_run();
+    EXPECT_TRUE(form.ended());
+    EXPECT_EQ(form.updatedcount, 32767);
+    EXPECT_EQ(run.ui.texts(), (std::vector<std::string>{kFailurePrefix + "6-10000."}));
+    EXPECT_TRUE(run.started().empty());
+}
+
 }  // namespace
 }  // namespace updater_test

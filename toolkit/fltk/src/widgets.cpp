@@ -36,24 +36,44 @@ bool lies_behind(Kind kind) { return kind == Kind::Label || kind == Kind::Image;
 
 void ControlView::update(Property what) {
     Fl_Widget* w = widget();
+    const int x = w->x(), y = w->y(), width = w->w(), height = w->h();
     switch (what) {
         case Property::Enabled:
+            if ((w->active() != 0) == control_.enabled()) return;
             if (control_.enabled())
                 w->activate();
             else
                 w->deactivate();
             break;
         case Property::Visible:
+            if ((w->visible() != 0) == control_.visible()) return;
             if (control_.visible())
                 w->show();
             else
                 w->hide();
             break;
         case Property::Geometry: place(); break;
-        default: break;
+        case Property::Caption:
+        case Property::Picture: break;
+        default: return;  // rows, highlight, folder: the control repaints them itself
     }
-    if (w->window()) w->window()->redraw();
+    // What lay under the control before, and what shows through it now
+    // (a transparent label's picture).
+    repaint_area(x, y, width, height);
+    repaint();
 }
+
+void ControlView::repaint_area(int x, int y, int w, int h) const {
+    if (Fl_Window* window = widget()->window()) window->damage(FL_DAMAGE_ALL, x, y, w, h);
+}
+
+void ControlView::repaint() {
+    const Fl_Widget* w = widget();
+    repaint_area(w->x(), w->y(), w->w(), w->h());
+}
+
+void ControlView::row_added(int) { update(Property::Items); }
+void ControlView::row_changed(int) { update(Property::Items); }
 
 void ControlView::update_all() {
     for (Property p : {Property::Geometry, Property::Caption, Property::Picture, Property::TabStops, Property::Items,
@@ -145,6 +165,7 @@ public:
     Fl_Widget* widget() const override { return label_; }
     void update(Property what) override {
         if (what == Property::Caption) {
+            repaint();  // where the old text was, before the label sizes itself anew
             label_->text(control_.caption());
             if (control_.spec().autosize) place();
         }
@@ -215,6 +236,11 @@ public:
         }
         ControlView::update(what);
     }
+    // The highlight is on an item and moves with it, as the model's does.
+    void row_added(int row) override { list_->insert_row(row, control_.items()[static_cast<std::size_t>(row)]); }
+    void row_changed(int row) override { list_->set_row(row, control_.items()[static_cast<std::size_t>(row)]); }
+    // An opaque control: nothing behind it shows.
+    void repaint() override { list_->redraw(); }
 
 private:
     RowList* list_;
