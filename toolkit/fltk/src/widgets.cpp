@@ -239,8 +239,10 @@ public:
     // The highlight is on an item and moves with it, as the model's does.
     void row_added(int row) override { list_->insert_row(row, control_.items()[static_cast<std::size_t>(row)]); }
     void row_changed(int row) override { list_->set_row(row, control_.items()[static_cast<std::size_t>(row)]); }
-    // An opaque control: nothing behind it shows.
-    void repaint() override { list_->redraw(); }
+    // Each row marked itself for repainting when it changed, and nothing
+    // behind the list shows through it: the flush that follows a refresh
+    // draws just those rows.
+    void repaint() override {}
 
 private:
     RowList* list_;
