@@ -60,17 +60,19 @@ void ControlView::update(Property what) {
     // What lay under the control before, and what shows through it now
     // (a transparent label's picture).
     repaint_area(x, y, width, height);
-    repaint();
+    repaint_own_area();
 }
 
 void ControlView::repaint_area(int x, int y, int w, int h) const {
     if (Fl_Window* window = widget()->window()) window->damage(FL_DAMAGE_ALL, x, y, w, h);
 }
 
-void ControlView::repaint() {
+void ControlView::repaint_own_area() const {
     const Fl_Widget* w = widget();
     repaint_area(w->x(), w->y(), w->w(), w->h());
 }
+
+void ControlView::repaint() { repaint_own_area(); }
 
 void ControlView::row_added(int) { update(Property::Items); }
 void ControlView::row_changed(int) { update(Property::Items); }
@@ -165,7 +167,7 @@ public:
     Fl_Widget* widget() const override { return label_; }
     void update(Property what) override {
         if (what == Property::Caption) {
-            repaint();  // where the old text was, before the label sizes itself anew
+            repaint_own_area();  // where the old text was, before the label sizes itself anew
             label_->text(control_.caption());
             if (control_.spec().autosize) place();
         }

@@ -43,13 +43,15 @@ public:
     // a view without rows of its own shows the whole list again.
     virtual void row_added(int row);
     virtual void row_changed(int row);
-    // Repaints the control at the next flush, with what shows through it.
+    // A refresh from code: the control repaints at the next flush, with
+    // what shows through it.
     virtual void repaint();
 
 protected:
     virtual void place();
     // The window repaints this area whole: back colour, picture, controls.
     void repaint_area(int x, int y, int w, int h) const;
+    void repaint_own_area() const;
     // A user action on this control; the view then shows what the model kept.
     void act(const std::function<void(Form&)>& action);
 
