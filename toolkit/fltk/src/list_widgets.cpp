@@ -55,6 +55,7 @@ void RowList::rows(const std::vector<std::string>& rows) {
 void RowList::insert_row(int index, const std::string& text) {
     if (pending_rows_) {
         pending_rows_->insert(pending_rows_->begin() + index, text);
+        if (pending_highlight_ >= index) ++pending_highlight_;  // the highlight stays on its row
         return;
     }
     insert(index + 1, text.c_str());

@@ -37,12 +37,18 @@ protected:
             });
     }
 
-    void show() {
+    // The window is shown; its first paint waits for it to be exposed.
+    void show_unpainted() {
         form_->load();
         form_->mark_shown();
         backend_.show(*form_);
-        // The first paint waits for the window to be exposed.
+    }
+    static void first_paint() {
         for (int i = 0; i < 20; ++i) Fl::wait(0.02);
+    }
+    void show() {
+        show_unpainted();
+        first_paint();
     }
 
     static Fl_Browser* browser() {
@@ -78,12 +84,19 @@ protected:
 };
 
 TEST_F(ListRowsWindow, RowsSentOneAtATimeAreTheModelsRows) {
-    for (const char* row : {"pear", "Apple"}) list().add_item(row);  // before the window shows
-    show();
-    for (const char* row : {"cherry", "banana", "zucchini", "\xC3\xA9t\xC3\xA9"}) list().add_item(row);
+    for (const char* row : {"pear", "Apple"}) list().add_item(row);
+    show_unpainted();
+    // Until the first paint the rows wait in the list.
+    list().set_list_index(1);  // "pear"
+    list().add_item("cherry");
+    first_paint();
+    for (const char* row : {"banana", "zucchini", "\xC3\xA9t\xC3\xA9"}) list().add_item(row);
     list().set_list(0, "apple, changed");
     list().refresh();
     EXPECT_EQ(shown_rows(), list().items());
+    ASSERT_NE(browser(), nullptr);
+    EXPECT_EQ(list().list(list().list_index()), "pear");
+    EXPECT_EQ(browser()->value(), list().list_index() + 1) << "the highlight left its row";
 }
 
 TEST_F(ListRowsWindow, AListRepaintingAloneLeavesTheControlInFrontWhole) {
