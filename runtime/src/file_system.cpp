@@ -12,19 +12,17 @@
 
 #include "native_errors.h"
 #include "runtime/error.h"
+#include "runtime/name_order.h"
 
 namespace rt {
 namespace {
 
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool less_ignoring_case(const std::string& a, const std::string& b) {
-    auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                               [](char x, char y) { return lower(x) < lower(y); });
-    if (folded) return true;
-    bool equal_folded = a.size() == b.size() &&
-                        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-    return equal_folded && a < b;  // a stable order for names that differ in case only
+bool listed_before(const std::string& a, const std::string& b) {
+    if (precedes_ignoring_case(a, b)) return true;
+    // A stable order for names that differ in case only.
+    return !precedes_ignoring_case(b, a) && a < b;
 }
 
 // What remains of a pattern once the name is used up matches nothing but
@@ -62,7 +60,7 @@ std::vector<std::string> list_entries(const PathSpace& paths, std::string_view f
         if (fstatat(dirfd(dir.get()), entry->d_name, &st, 0) != 0) continue;  // a dangling link
         if (keep(entry->d_name, st)) names.emplace_back(entry->d_name);
     }
-    std::sort(names.begin(), names.end(), less_ignoring_case);
+    std::sort(names.begin(), names.end(), listed_before);
     return names;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "e2e_test.h"
+#include "copier_fixture.h"
 #include "screenshots.h"
 #include "titles.h"
 #include "x_display.h"
@@ -14,30 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCopierName = "2020hwmcopy";
 // "COPY": 3360, 3555, 1590 x 465 twips.
 constexpr x::Point kCopyButton = x::centre_of_twips(3360, 3555, 1590, 465);
-
-class CopierTest : public E2eTest {
-protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        if (HasFatalFailure()) return;
-        E2E_SKIP_UNLESS_INSTALLED(kCopierName);
-        copier_ = drive_.copy_program(installed(kCopierName), "Hollowmere 2020/" + kCopierName);
-        kill_at_end_programs_under(drive_.path("Hollowmere 2020"));
-    }
-
-    Process& start_copier() {
-        return start({copier_.string(),
-                      {},
-                      {{"HOME", drive_.make_folder("home")}, {"HWM_DRIVES", "c=" + drive_.root()}},
-                      drive_.path("Hollowmere 2020")});
-    }
-
-    TempFolder drive_;  // drive c:
-    fs::path copier_;
-};
 
 TEST_F(CopierTest, CopiesLastYearsClientFilesIntoItsOwnFolder) {
     const std::vector<std::pair<std::string, std::string>> client_files = {

@@ -121,6 +121,10 @@ void click(const WindowId& window, int x, int y) {
     xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void wheel(const WindowId& window, int x, int y, bool down) {
+    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", down ? "5" : "4"});
+}
+
 void press_key(const WindowId& window, const std::string& key) {
     // Focus first, then a real key stroke: a key sent to the window alone
     // fails on the release when the key closes it.

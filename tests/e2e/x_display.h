@@ -38,6 +38,8 @@ pid_t window_pid(const WindowId& window);
 
 // A left click at (x, y) pixels from the top left of the window's client area.
 void click(const WindowId& window, int x, int y);
+// One step of the mouse wheel at (x, y), as click() places it.
+void wheel(const WindowId& window, int x, int y, bool down);
 // Gives the window the keyboard focus and types `key` (xdotool's key names).
 void press_key(const WindowId& window, const std::string& key);
 // Writes a PNG of the window's contents; true when it worked.

@@ -4,17 +4,12 @@
 #include <cctype>
 
 #include "runtime/error.h"
+#include "runtime/name_order.h"
 #include "toolkit/form.h"
 
 namespace tk {
 
 namespace {
-
-bool less_ignoring_case(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // "c:\a\b" -> {"c:\", "c:\a", "c:\a\b"}
 std::vector<std::string> folders_from_root(const std::string& folder) {
@@ -98,13 +93,17 @@ void Control::clear() {
 }
 
 void Control::add_item(std::string row) {
+    auto at = items_.end();
     if (spec_.sorted) {
-        auto at = std::upper_bound(items_.begin(), items_.end(), row, less_ignoring_case);
-        items_.insert(at, std::move(row));
-    } else {
-        items_.push_back(std::move(row));
+        at = std::upper_bound(items_.begin(), items_.end(), row, [](const std::string& a, const std::string& b) {
+            return rt::precedes_ignoring_case(a, b);
+        });
     }
-    changed(Property::Items);
+    const int index = static_cast<int>(at - items_.begin());
+    items_.insert(at, std::move(row));
+    // The highlight stays on its row, which a row put before it moves down.
+    if (list_index_ >= index) ++list_index_;
+    form_.backend().row_added(*this, index);
 }
 
 const std::string& Control::list(int index) const {
@@ -115,7 +114,7 @@ const std::string& Control::list(int index) const {
 void Control::set_list(int index, std::string row) {
     if (index < 0 || index >= list_count()) rt::raise(rt::kInvalidPropertyIndex);
     items_[static_cast<std::size_t>(index)] = std::move(row);
-    changed(Property::Items);
+    form_.backend().row_changed(*this, index);
 }
 
 void Control::set_list_index(int index) {

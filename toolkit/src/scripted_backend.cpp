@@ -87,7 +87,19 @@ void ScriptedBackend::error_box(Form& form, const std::string& title, const std:
     boxes.push_back(Box{title, text, Buttons::Ok, true, Answer::Ok, now_ms_});
 }
 
-void ScriptedBackend::control_changed(Control&, Property) {}
+void ScriptedBackend::control_changed(Control& control, Property what) {
+    const bool lists_entries = control.kind() == Kind::FolderList || control.kind() == Kind::FileList;
+    if (what == Property::Items || (what == Property::Path && lists_entries))
+        list_updates.push_back({control.name(), ListUpdate::What::AllRows, -1});
+}
+
+void ScriptedBackend::row_added(Control& list, int row) {
+    list_updates.push_back({list.name(), ListUpdate::What::RowAdded, row});
+}
+
+void ScriptedBackend::row_changed(Control& list, int row) {
+    list_updates.push_back({list.name(), ListUpdate::What::RowChanged, row});
+}
 void ScriptedBackend::form_changed(Form&, Property) {}
 
 void ScriptedBackend::timer_changed(Control& timer) {

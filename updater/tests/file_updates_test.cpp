@@ -140,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
                     SummaryCase{"one_failed", {{"a", false}}, " 1 file updated \r\n1 file(s) failed to update", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the window is told costs one row per change, however long the list.
+TEST(ListRows, EachFileTellsTheWindowOfItsOwnRowAlone) {
+    using Update = tk::ScriptedBackend::ListUpdate;
+    using What = Update::What;
+    UpdaterRun run;
+    run.manifest("a--1\r\nb--1\r\n");
+    run.served("a", "x");
+    run.start_and_run();
+    std::vector<Update> rows;
+    for (const auto& u : run.ui.list_updates)
+        if (u.list == "List1") rows.push_back(u);
+    EXPECT_EQ(rows, (std::vector<Update>{{"List1", What::AllRows, -1},  // the run's reset
+                                         {"List1", What::RowAdded, 0},
+                                         {"List1", What::RowAdded, 1},
+                                         {"List1", What::RowChanged, 1},
+                                         {"List1", What::RowChanged, 1},
+                                         {"List1", What::RowAdded, 2},
+                                         {"List1", What::RowChanged, 2},
+                                         {"List1", What::RowChanged, 2}}));
+}
+
 TEST(LaterRuns, StartFromAnEmptyListAndZeroCounters) {
     UpdaterRun run;
     run.manifest("a--1\r\n");

@@ -172,16 +172,38 @@ TEST(FailureReportDetail, FilesFetchedBeforeABadLineStayReplaced) {
     EXPECT_FALSE(run.drive.exists("c:\\program\\b"));
 }
 
-TEST(FailureReportDetail, TheRowOverflowFollowsTheLargestRowNumber) {
+// Rows are numbered with 16-bit signed numbers: row 32767 is the last.
+struct RowLimitCase {
+    const char* name;
+    int files;  // each fails without a request: its name is empty
+    bool report;
+};
+
+void PrintTo(const RowLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class RowLimit : public testing::TestWithParam<RowLimitCase> {};
+
+TEST_P(RowLimit, TheRowOverflowFollowsTheLargestRowNumber) {
+    const RowLimitCase& c = GetParam();
     UpdaterRun run;
     std::string body;
-    for (int i = 0; i < 32767; ++i) body += "--1\r\n";
+    for (int i = 0; i < c.files; ++i) body += "--1\r\n";
     run.manifest(body);
     auto& form = run.start_and_run();
-    EXPECT_FALSE(form.ended());
     EXPECT_EQ(form.updatedcount, 32767);
-    EXPECT_EQ(form.control("List1").list_count(), 32768);
+    EXPECT_EQ(form.ended(), c.report);
+    if (c.report) {
+        EXPECT_EQ(run.ui.texts(), (std::vector<std::string>{kFailurePrefix + "6-10000."}));
+        EXPECT_TRUE(run.started().empty());
+    } else {
+        EXPECT_EQ(form.control("List1").list_count(), 32768);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, RowLimit,
+                         testing::Values(RowLimitCase{"UpToTheLastRow", 32767, false},
+                                         RowLimitCase{"OneMoreFailsInUpdateFile", 32768, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace updater_test

@@ -29,10 +29,11 @@ public:
     bool file_exists(std::string_view path) const;
     // Names (no folder) of the plain files of `folder` matching `pattern`
     // ("*.hwm"; case-insensitive; * and ?), hidden ones (leading '.')
-    // excluded, sorted case-insensitively. 76 when the folder is missing.
+    // excluded, sorted as precedes_ignoring_case orders names (those that
+    // differ only in case by their bytes). 76 when the folder is missing.
     // Symbolic links count as what they point to; an empty pattern is "*".
     std::vector<std::string> list_files(std::string_view folder, std::string_view pattern) const;
-    // Names of the subfolders, hidden ones excluded, sorted case-insensitively.
+    // Names of the subfolders, hidden ones excluded, sorted as list_files sorts.
     std::vector<std::string> list_folders(std::string_view folder) const;
 
     const PathSpace& paths() const { return paths_; }

@@ -192,6 +192,14 @@ void FltkBackend::control_changed(Control& control, Property what) {
     if (ControlView* view = impl_->view_of(&control)) view->update(what);
 }
 
+void FltkBackend::row_added(Control& list, int row) {
+    if (ControlView* view = impl_->view_of(&list)) view->row_added(row);
+}
+
+void FltkBackend::row_changed(Control& list, int row) {
+    if (ControlView* view = impl_->view_of(&list)) view->row_changed(row);
+}
+
 void FltkBackend::form_changed(Form& form, Property what) {
     Impl& m = *impl_;
     if (!m.window) return;
@@ -231,8 +239,9 @@ void FltkBackend::repaint(Form&) {
 void FltkBackend::repaint(Control& control) {
     Impl& m = *impl_;
     if (!m.window_shown()) return;
-    if (ControlView* view = m.view_of(&control)) view->widget()->redraw();
-    m.window->redraw();  // transparent labels show what lies behind them
+    // The control alone: the cost of a list's refresh does not grow with
+    // the window or the other controls.
+    if (ControlView* view = m.view_of(&control)) view->repaint();
     Fl::flush();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "controls_in_front.h"
 #include "image_widget.h"
 
 namespace tk::fltk {
@@ -13,9 +14,17 @@ FormWindow::FormWindow(int x, int y, int w, int h, KeySink keys, std::function<v
     : Fl_Double_Window(x, y, w, h), keys_(std::move(keys)), focus_in_(std::move(focus_in)) {}
 
 void FormWindow::draw() {
-    fl_color(back_);
-    fl_rectf(0, 0, w(), h());
-    draw_picture();
+    // Only a whole repaint paints the back colour and the picture. When
+    // just some controls changed (a list scrolled one row), they repaint
+    // over what the back buffer holds: painting the back under them would
+    // wipe the parts they do not repaint, such as a list's frame.
+    if (damage() & ~FL_DAMAGE_CHILD) {
+        fl_color(back_);
+        fl_rectf(0, 0, w(), h());
+        draw_picture();
+    } else {
+        damage_controls_in_front(*this);
+    }
     draw_children();
 }
 

@@ -52,6 +52,23 @@ void RowList::rows(const std::vector<std::string>& rows) {
     apply_rows(rows);
 }
 
+void RowList::insert_row(int index, const std::string& text) {
+    if (pending_rows_) {
+        pending_rows_->insert(pending_rows_->begin() + index, text);
+        if (pending_highlight_ >= index) ++pending_highlight_;  // the highlight stays on its row
+        return;
+    }
+    insert(index + 1, text.c_str());
+}
+
+void RowList::set_row(int index, const std::string& text) {
+    if (pending_rows_) {
+        (*pending_rows_)[static_cast<std::size_t>(index)] = text;
+        return;
+    }
+    this->text(index + 1, text.c_str());
+}
+
 void RowList::highlight(int index) {
     if (pending_rows_) {
         pending_highlight_ = index;
@@ -90,9 +107,9 @@ int RowList::text_height() const {
 
 int RowList::item_height(void*) const { return text_height() + 1; }
 
-int RowList::text_offset(int) const { return kTextPadding; }
+int RowList::text_offset(void*) const { return kTextPadding; }
 
-void RowList::draw_row_decoration(int, int, int, int) const {}
+void RowList::draw_row_decoration(void*, int, int, int) const {}
 
 double RowList::draw_expanded(const char* text, int x, int baseline, bool draw) const {
     double at = 0;
@@ -112,13 +129,12 @@ double RowList::draw_expanded(const char* text, int x, int baseline, bool draw) 
 int RowList::item_width(void* item) const {
     fl_font(textfont(), textsize());
     const char* text = item_text(item);
-    return text_offset(row_of(item)) + static_cast<int>(std::ceil(draw_expanded(text ? text : "", 0, 0, false))) +
+    return text_offset(item) + static_cast<int>(std::ceil(draw_expanded(text ? text : "", 0, 0, false))) +
            kTextPadding;
 }
 
 void RowList::item_draw(void* item, int x, int y, int w, int h) const {
-    const int row = row_of(item);
-    draw_row_decoration(row, x, y, h);
+    draw_row_decoration(item, x, y, h);
     fl_font(textfont(), textsize());
     Fl_Color ink = textcolor();
     if (item_selected(item)) ink = fl_contrast(ink, selection_color());
@@ -127,7 +143,7 @@ void RowList::item_draw(void* item, int x, int y, int w, int h) const {
     const char* text = item_text(item);
     const int baseline = y + (h - fl_height()) / 2 + fl_height() - fl_descent();
     fl_push_clip(x, y, w, h);
-    draw_expanded(text ? text : "", x + text_offset(row), baseline, true);
+    draw_expanded(text ? text : "", x + text_offset(item), baseline, true);
     fl_pop_clip();
 }
 
@@ -142,12 +158,14 @@ void FolderRows::rows(const std::vector<Row>& rows) {
 
 int FolderRows::item_height(void*) const { return std::max(text_height() + 1, kFolderRowHeight); }
 
-int FolderRows::text_offset(int row) const {
+int FolderRows::text_offset(void* item) const {
+    const int row = row_of(item);
     const int depth = row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[row].depth : 0;
     return kTextPadding + depth * kIndentPerLevel + kIconWidth + kIconGap;
 }
 
-void FolderRows::draw_row_decoration(int row, int x, int y, int h) const {
+void FolderRows::draw_row_decoration(void* item, int x, int y, int h) const {
+    const int row = row_of(item);
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     const Row& r = rows_[row];
     const int left = x + kTextPadding + r.depth * kIndentPerLevel;

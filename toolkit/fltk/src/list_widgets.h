@@ -26,6 +26,10 @@ public:
     // a row measures it, and measuring would load the fonts before the
     // window appears.
     void rows(const std::vector<std::string>& rows);
+    // One row (0-based) added before `index`, or its text replaced; the
+    // list repaints that row alone.
+    void insert_row(int index, const std::string& text);
+    void set_row(int index, const std::string& text);
     // 0-based; -1 highlights nothing.
     void highlight(int index);
 
@@ -34,9 +38,10 @@ protected:
     int item_height(void* item) const override;
     int item_width(void* item) const override;
     void item_draw(void* item, int x, int y, int w, int h) const override;
-    // Room left of the text of a row (0-based).
-    virtual int text_offset(int row) const;
-    virtual void draw_row_decoration(int row, int x, int y, int h) const;
+    // Room left of the text of a row. By item, not by row number: finding
+    // an item's number walks the list.
+    virtual int text_offset(void* item) const;
+    virtual void draw_row_decoration(void* item, int x, int y, int h) const;
     int row_of(void* item) const { return lineno(item) - 1; }
     int text_height() const;
 
@@ -64,8 +69,8 @@ public:
 
 protected:
     int item_height(void* item) const override;
-    int text_offset(int row) const override;
-    void draw_row_decoration(int row, int x, int y, int h) const override;
+    int text_offset(void* item) const override;
+    void draw_row_decoration(void* item, int x, int y, int h) const override;
 
 private:
     std::vector<Row> rows_;

@@ -2,13 +2,13 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Choice.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 
 #include <cmath>
 #include <string>
 
+#include "drive_choice.h"
 #include "fonts.h"
 #include "image_widget.h"
 #include "label_widget.h"
@@ -36,24 +36,46 @@ bool lies_behind(Kind kind) { return kind == Kind::Label || kind == Kind::Image;
 
 void ControlView::update(Property what) {
     Fl_Widget* w = widget();
+    const int x = w->x(), y = w->y(), width = w->w(), height = w->h();
     switch (what) {
         case Property::Enabled:
+            if ((w->active() != 0) == control_.enabled()) return;
             if (control_.enabled())
                 w->activate();
             else
                 w->deactivate();
             break;
         case Property::Visible:
+            if ((w->visible() != 0) == control_.visible()) return;
             if (control_.visible())
                 w->show();
             else
                 w->hide();
             break;
         case Property::Geometry: place(); break;
-        default: break;
+        case Property::Caption:
+        case Property::Picture: break;
+        default: return;  // rows, highlight, folder: the control repaints them itself
     }
-    if (w->window()) w->window()->redraw();
+    // What lay under the control before, and what shows through it now
+    // (a transparent label's picture).
+    repaint_area(x, y, width, height);
+    repaint_own_area();
 }
+
+void ControlView::repaint_area(int x, int y, int w, int h) const {
+    if (Fl_Window* window = widget()->window()) window->damage(FL_DAMAGE_ALL, x, y, w, h);
+}
+
+void ControlView::repaint_own_area() const {
+    const Fl_Widget* w = widget();
+    repaint_area(w->x(), w->y(), w->w(), w->h());
+}
+
+void ControlView::repaint() { repaint_own_area(); }
+
+void ControlView::row_added(int) { update(Property::Items); }
+void ControlView::row_changed(int) { update(Property::Items); }
 
 void ControlView::update_all() {
     for (Property p : {Property::Geometry, Property::Caption, Property::Picture, Property::TabStops, Property::Items,
@@ -145,6 +167,7 @@ public:
     Fl_Widget* widget() const override { return label_; }
     void update(Property what) override {
         if (what == Property::Caption) {
+            repaint_own_area();  // where the old text was, before the label sizes itself anew
             label_->text(control_.caption());
             if (control_.spec().autosize) place();
         }
@@ -215,6 +238,13 @@ public:
         }
         ControlView::update(what);
     }
+    // The highlight is on an item and moves with it, as the model's does.
+    void row_added(int row) override { list_->insert_row(row, control_.items()[static_cast<std::size_t>(row)]); }
+    void row_changed(int row) override { list_->set_row(row, control_.items()[static_cast<std::size_t>(row)]); }
+    // Each row marked itself for repainting when it changed, and nothing
+    // behind the list shows through it: the flush that follows a refresh
+    // draws just those rows.
+    void repaint() override {}
 
 private:
     RowList* list_;
@@ -248,7 +278,7 @@ private:
 
 class DriveView : public ControlView {
 public:
-    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new Routed<Fl_Choice>(0, 0, 1, 1)) {
+    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new Routed<DriveChoice>(0, 0, 1, 1)) {
         const FltkFont font = to_fltk_font(c.font());
         choice_->textfont(font.face);
         choice_->textsize(font.size);
@@ -278,7 +308,7 @@ public:
     }
 
 private:
-    Fl_Choice* choice_;
+    DriveChoice* choice_;
     std::vector<std::string> drives_;
 };
 

@@ -39,9 +39,19 @@ public:
     // Presents the changed property.
     virtual void update(Property what);
     void update_all();
+    // One row of a list added or changed (Backend::row_added, row_changed);
+    // a view without rows of its own shows the whole list again.
+    virtual void row_added(int row);
+    virtual void row_changed(int row);
+    // A refresh from code: the control repaints at the next flush, with
+    // what shows through it.
+    virtual void repaint();
 
 protected:
     virtual void place();
+    // The window repaints this area whole: back colour, picture, controls.
+    void repaint_area(int x, int y, int w, int h) const;
+    void repaint_own_area() const;
     // A user action on this control; the view then shows what the model kept.
     void act(const std::function<void(Form&)>& action);
 

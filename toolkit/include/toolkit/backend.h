@@ -26,6 +26,13 @@ public:
     virtual void error_box(Form& form, const std::string& title, const std::string& text) = 0;
 
     virtual void control_changed(Control& control, Property what) = 0;
+    // One row of a list box, so that a change costs one row whatever the
+    // list holds: a row added at `row` (a sorted list's place; the rows
+    // from there on move down one), or the text of row `row` set. Every
+    // other row is as it was. A change of all rows (cleared, a folder read
+    // again) comes as control_changed(Property::Items).
+    virtual void row_added(Control& list, int row) = 0;
+    virtual void row_changed(Control& list, int row) = 0;
     virtual void form_changed(Form& form, Property what) = 0;
     virtual void timer_changed(Control& timer) = 0;
     virtual void pointer_changed(Form& form) = 0;

@@ -24,6 +24,8 @@ public:
                        const std::string& title) override;
     void error_box(Form& form, const std::string& title, const std::string& text) override;
     void control_changed(Control&, Property) override {}
+    void row_added(Control&, int) override {}
+    void row_changed(Control&, int) override {}
     void form_changed(Form&, Property) override {}
     void timer_changed(Control&) override {}
     void pointer_changed(Form&) override {}

@@ -44,6 +44,16 @@ public:
     bool ended_called() const { return ended_; }
     int repaints = 0;
     std::vector<Pointer> pointers;  // every pointer set, in order
+    // What each list told its backend, in order: every row at once
+    // (row -1), or one row added or changed.
+    struct ListUpdate {
+        enum class What { AllRows, RowAdded, RowChanged };
+        std::string list;
+        What what = What::AllRows;
+        int row = -1;
+        bool operator==(const ListUpdate&) const = default;
+    };
+    std::vector<ListUpdate> list_updates;
 
     // --- user actions (the form passed to show(), or attach())
     void attach(Form& form) { form_ = &form; }
@@ -62,6 +72,8 @@ public:
                        const std::string& title) override;
     void error_box(Form& form, const std::string& title, const std::string& text) override;
     void control_changed(Control& control, Property what) override;
+    void row_added(Control& list, int row) override;
+    void row_changed(Control& list, int row) override;
     void form_changed(Form& form, Property what) override;
     void timer_changed(Control& timer) override;
     void pointer_changed(Form& form) override;

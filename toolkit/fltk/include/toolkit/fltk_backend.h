@@ -27,6 +27,8 @@ public:
                        const std::string& title) override;
     void error_box(Form& form, const std::string& title, const std::string& text) override;
     void control_changed(Control& control, Property what) override;
+    void row_added(Control& list, int row) override;
+    void row_changed(Control& list, int row) override;
     void form_changed(Form& form, Property what) override;
     void timer_changed(Control& timer) override;
     void pointer_changed(Form& form) override;

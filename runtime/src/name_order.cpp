@@ -1,0 +1,22 @@
+#include "runtime/name_order.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+// ASCII letters only: the result must not depend on the C library's locale.
+unsigned char folded(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+}
+
+}  // namespace
+
+bool precedes_ignoring_case(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return folded(x) < folded(y); });
+}
+
+}  // namespace rt
