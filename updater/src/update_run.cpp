@@ -31,8 +31,8 @@ void Form1::Command2_Click() {
     RunMark mark(run_in_progress_);
     try {
         UpdateRun();
-    } catch (const rt::RuntimeError& e) {
-        FailureReport(e.number());
+    } catch (const rt::Error& e) {
+        FailureReport(rt::error_number(e));
     }
 }
 
@@ -59,7 +59,7 @@ void Form1::WaitForMainApplication() {
             runtime().activator.activate(texts::kMainWindowTitle);
             msgbox(texts::kCloseMainApplication);
         }
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // No such window (or no way to raise one): go on.
     }
 }
