@@ -128,6 +128,17 @@ TEST(CopierCopyChoice, SourceAndTargetTheSameFolderKeepEveryFileIntact) {
     EXPECT_EQ(contents(run, kLastYear), (Files{{"a.hwm", std::string(200000, 'a')}, {"b.hwm", "b"}}));
 }
 
+// A client file name as long as a file system allows.
+TEST(CopierCopyChoice, ANameOf255BytesIsCopied) {
+    CopierRun run;
+    const std::string name = std::string(251, 'c') + ".hwm";
+    write_all(run, kLastYear, {{name, "long"}});
+    run.start();
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), Names{"1 files successfully transferred"});
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{name, "long"}}));
+}
+
 // --- failures
 
 void expect_failure_ended(CopierRun& run) {

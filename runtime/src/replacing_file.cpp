@@ -6,14 +6,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace rt {
+namespace {
 
-std::optional<ReplacingFile> ReplacingFile::create(std::string pattern) {
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+// Hidden, so no file list shows it.
+constexpr std::string_view kPrefix = ".hwm-partial-";
+constexpr std::string_view kRandom = "XXXXXX";  // mkostemp's letters and digits
+
+}  // namespace
+
+std::optional<ReplacingFile> ReplacingFile::beside(const std::string& native_target) {
+    const auto slash = native_target.find_last_of('/');
+    if (slash == std::string::npos || slash + 1 == native_target.size()) {
+        errno = EISDIR;  // no file name to replace
+        return std::nullopt;
+    }
+    std::string path = native_target.substr(0, slash + 1);
+    path += kPrefix;
+    path += kRandom;
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    return ReplacingFile(fd, std::move(pattern));
+    return ReplacingFile(fd, std::move(path));
 }
 
 ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept

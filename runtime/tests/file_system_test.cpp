@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -53,6 +54,17 @@ TEST_F(FileSystemTest, CopyCreatesANewTarget) {
     files.file_copy("c:\\a.hwm", "c:\\b.hwm");
     EXPECT_TRUE(files.file_exists("c:\\b.hwm"));
     EXPECT_EQ(files.file_len("c:\\b.hwm"), 0);
+}
+
+// The temporary file must fit wherever the target's name fits: 255 bytes
+// is the longest name most file systems take.
+TEST_F(FileSystemTest, CopyToTheLongestNameAFolderTakes) {
+    const std::string name = std::string(251, 'n') + ".hwm";
+    write_file(tmp / "src/" + name, "new");
+    write_file(tmp / "dst/" + name, "earlier");
+    files.file_copy("c:\\src\\" + name, "c:\\dst\\" + name);
+    EXPECT_EQ(read_file(tmp / "dst/" + name), "new");
+    EXPECT_EQ(entries_of(tmp / "dst"), std::vector<std::string>{name});
 }
 
 // A failed copy leaves an earlier target as it was and no temporary file.

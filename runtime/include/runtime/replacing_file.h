@@ -12,10 +12,11 @@ namespace rt {
 
 class ReplacingFile {
 public:
-    // Creates the file from a mkostemp pattern ending in "XXXXXX", beside the
-    // target so that the rename stays on one file system. On failure errno
-    // tells why.
-    static std::optional<ReplacingFile> create(std::string pattern);
+    // Creates the temporary file in the target's folder, so that the rename
+    // stays on one file system. Its name is fixed apart from six random
+    // characters (".hwm-partial-XXXXXX"), short enough to fit wherever the
+    // target's own name fits. On failure errno tells why.
+    static std::optional<ReplacingFile> beside(const std::string& native_target);
 
     ReplacingFile(ReplacingFile&& other) noexcept;
     ReplacingFile(const ReplacingFile&) = delete;
