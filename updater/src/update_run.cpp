@@ -39,6 +39,9 @@ void Form1::Command2_Click() {
 void Form1::UpdateRun() {
     step_ = steps::kStart;
     ap = ProgramFolder();
+    // Downloads cut short by the end of an earlier process leave their
+    // temporary files behind; nothing else removes them.
+    runtime().fs.remove_leftover_temporary_files(ap);
 
     step_ = steps::kWait;
     WaitForMainApplication();
