@@ -66,6 +66,21 @@ TEST(SizeComparison, AFileInAnExistingSubfolderIsFetchedThereEvenWithForwardSlas
     EXPECT_EQ(form.failedcount, 1);
 }
 
+// Windows names ignore case: the installed file is the one compared and
+// replaced, and no second file appears beside it.
+TEST(SizeComparison, AManifestNameDifferingOnlyInCaseUpdatesTheInstalledFile) {
+    UpdaterRun run;
+    run.manifest("APP.DLL--3\r\nSame.Dll--3\r\n");
+    run.drive.write("c:\\program\\app.dll", "ab");
+    run.drive.write("c:\\program\\same.dll", "abc");
+    run.served("APP.DLL", "new");
+    auto& form = run.start_and_run();
+    EXPECT_EQ(run.api.downloads, (std::vector<std::string>{kServer.filelisturl, run.url_of("APP.DLL")}));
+    EXPECT_EQ(run.drive.read("c:\\program\\app.dll"), "new");
+    EXPECT_EQ(form.control("List1").items(), (std::vector<std::string>{"", "APP.DLL ...successfully updated"}));
+    EXPECT_EQ(program_folder_names(run), (std::vector<std::string>{"app.dll", "filelist.htm", "same.dll"}));
+}
+
 class NamesOutside : public testing::TestWithParam<std::string> {};
 
 TEST_P(NamesOutside, AreCountedAsFailedWithoutAnyRequestOrWrite) {
