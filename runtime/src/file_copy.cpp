@@ -1,5 +1,6 @@
 // Copying a file through a temporary file beside the target, so that the
-// target is replaced only by a complete copy.
+// target is replaced only by a complete copy; and clearing away the
+// temporary files that replacements cut short left behind.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,14 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     if (!out) detail::raise_for_write(errno);
     copy_bytes(in.get(), out->fd());
     if (int err = out->replace(target, source_stat.st_mode & 07777); err != 0) detail::raise_for_write(err);
+}
+
+void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {
+    try {
+        ReplacingFile::remove_leftovers(paths_.to_native(folder));
+    } catch (const Error&) {
+        // A folder that cannot be named holds nothing of ours to remove.
+    }
 }
 
 }  // namespace rt

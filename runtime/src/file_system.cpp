@@ -12,7 +12,6 @@
 
 #include "native_errors.h"
 #include "runtime/error.h"
-#include "runtime/replacing_file.h"
 
 namespace rt {
 namespace {
@@ -117,14 +116,6 @@ bool FileSystem::file_exists(std::string_view path) const {
         return stat(paths_.to_native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
     } catch (const RuntimeError&) {
         return false;
-    }
-}
-
-void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {
-    try {
-        ReplacingFile::remove_leftovers(paths_.to_native(folder));
-    } catch (const Error&) {
-        // A folder that cannot be named holds nothing of ours to remove.
     }
 }
 
