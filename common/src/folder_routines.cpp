@@ -19,7 +19,7 @@ void getprogrampaths(plat::WinApi& api, rt::Runtime& runtime, std::string& userp
         userp = rt::with_trailing_backslash(StripTerminator(buffer));
         userp += kConfigFolderName;
         runtime.fs.make_folder(userp);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // Silent: an existing folder is the usual case.
     }
 }

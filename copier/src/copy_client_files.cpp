@@ -35,7 +35,7 @@ void Form1::CopyClientFiles() {
             ++copied;
         }
         msgbox(std::to_string(copied) + " files successfully transferred", tk::Buttons::Ok, kSuccessTitle);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         msgbox(kFailureText, tk::Buttons::Ok, kFailureText);
         end();
     }

@@ -14,7 +14,7 @@ constexpr int kEsc = 27;
 void skip_on_failure(const std::function<void()>& step) {
     try {
         step();
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
     }
 }
 
@@ -37,7 +37,7 @@ void Form1::Form_Load() {
         line = 100;
         control("Dir1").set_path(kLastYearFolder);
         control("Dir2").set_path(runtime().app.folder);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // Without last year's folder (or the program folder) the lists stay
         // where they are and a picture fills the window instead.
         if (line == 100) ShowFallbackPicture();

@@ -128,6 +128,29 @@ TEST(CopierCopyChoice, SourceAndTargetTheSameFolderKeepEveryFileIntact) {
     EXPECT_EQ(contents(run, kLastYear), (Files{{"a.hwm", std::string(200000, 'a')}, {"b.hwm", "b"}}));
 }
 
+// Windows names ignore case: the target's file of the same name but for
+// case is the one replaced, and keeps its name.
+TEST(CopierCopyChoice, ATargetFileDifferingOnlyInCaseIsReplaced) {
+    CopierRun run;
+    write_all(run, kLastYear, {{"Baker.hwm", "new"}});
+    run.write(kProgramFolder + "\\baker.HWM", "old");
+    run.start();
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), Names{"1 files successfully transferred"});
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"baker.HWM", "new"}}));
+}
+
+// A client file name as long as a file system allows.
+TEST(CopierCopyChoice, ANameOf255BytesIsCopied) {
+    CopierRun run;
+    const std::string name = std::string(251, 'c') + ".hwm";
+    write_all(run, kLastYear, {{name, "long"}});
+    run.start();
+    run.ui.click("Command1");
+    EXPECT_EQ(run.ui.texts(), Names{"1 files successfully transferred"});
+    EXPECT_EQ(contents(run, kProgramFolder), (Files{{name, "long"}}));
+}
+
 // --- failures
 
 void expect_failure_ended(CopierRun& run) {

@@ -49,7 +49,7 @@ void Form1::wordperfect() {
             runtime().starter.shell(command);
             end();
         }
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // Any failure above means no usable choice.
     }
     // Outside the trap: an error from here on is the platform's to report.

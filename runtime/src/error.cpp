@@ -1,6 +1,7 @@
 #include "runtime/error.h"
 
 #include <cerrno>
+#include <new>
 
 namespace rt {
 
@@ -35,6 +36,17 @@ RuntimeError::RuntimeError(int number, const std::string& text)
     : std::runtime_error(text), number_(number) {}
 
 void raise(int number) { throw RuntimeError(number); }
+
+int error_number(const Error& error) noexcept {
+    if (const auto* numbered = dynamic_cast<const RuntimeError*>(&error)) return numbered->number();
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return kOutOfMemory;
+    return kInternalError;
+}
+
+std::string error_description(const Error& error) {
+    if (dynamic_cast<const RuntimeError*>(&error) != nullptr) return error.what();
+    return error_text(error_number(error));
+}
 
 int error_number_from_errno(int err, bool missing_means_folder) {
     switch (err) {

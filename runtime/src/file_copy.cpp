@@ -1,5 +1,6 @@
 // Copying a file through a temporary file beside the target, so that the
-// target is replaced only by a complete copy.
+// target is replaced only by a complete copy; and clearing away the
+// temporary files that replacements cut short left behind.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,11 +63,6 @@ void copy_bytes(int from, int to) {
     }
 }
 
-std::string name_part(const std::string& native_path) {
-    auto slash = native_path.find_last_of('/');
-    return slash == std::string::npos ? native_path : native_path.substr(slash + 1);
-}
-
 }  // namespace
 
 void FileSystem::file_copy(std::string_view from, std::string_view to) const {
@@ -79,7 +75,6 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     if (fstat(in.get(), &source_stat) != 0) throw RuntimeError(error_number_from_errno(errno));
     if (S_ISDIR(source_stat.st_mode)) throw RuntimeError(kPathFileAccess);
 
-    std::string folder = detail::parent_folder(target);
     struct stat target_stat {};
     if (stat(target.c_str(), &target_stat) == 0) {
         // The rename at the end would replace what open() would refuse.
@@ -89,10 +84,18 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
         throw RuntimeError(error_number_from_errno(errno));
     }
 
-    std::optional<ReplacingFile> out = ReplacingFile::create(folder + "/." + name_part(target) + ".part-XXXXXX");
+    std::optional<ReplacingFile> out = ReplacingFile::beside(target);
     if (!out) detail::raise_for_write(errno);
     copy_bytes(in.get(), out->fd());
     if (int err = out->replace(target, source_stat.st_mode & 07777); err != 0) detail::raise_for_write(err);
+}
+
+void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {
+    try {
+        ReplacingFile::remove_leftovers(paths_.to_native(folder));
+    } catch (const Error&) {
+        // A folder that cannot be named holds nothing of ours to remove.
+    }
 }
 
 }  // namespace rt

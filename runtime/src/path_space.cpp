@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "existing_case.h"
 #include "native_errors.h"
 #include "runtime/error.h"
 
@@ -58,15 +59,6 @@ void append_names(std::vector<std::string>& names, std::string_view path) {
         }
         start = end + 1;
     }
-}
-
-std::string joined(const std::string& root, const std::vector<std::string>& names) {
-    std::string result = root;
-    for (const auto& name : names) {
-        if (result.empty() || result.back() != '/') result += '/';
-        result += name;
-    }
-    return result;
 }
 
 }  // namespace
@@ -130,7 +122,7 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         append_names(names, below);
     }
     append_names(names, rest);
-    return joined(root, names);
+    return detail::with_existing_case(root, std::move(names));
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {

@@ -1,19 +1,67 @@
 #include "runtime/replacing_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace rt {
+namespace {
 
-std::optional<ReplacingFile> ReplacingFile::create(std::string pattern) {
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+// Hidden, so no file list shows it, and unlike any name a program would
+// give a file of its own.
+constexpr std::string_view kPrefix = ".hwm-partial-";
+constexpr std::string_view kRandom = "XXXXXX";  // mkostemp's letters and digits
+
+bool is_leftover_name(std::string_view name) {
+    if (name.size() != kPrefix.size() + kRandom.size() || name.substr(0, kPrefix.size()) != kPrefix) return false;
+    for (char c : name.substr(kPrefix.size()))
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+    return true;
+}
+
+// Removes `name` when it is a plain file that nobody holds locked.
+void remove_if_abandoned(int folder_fd, const char* name) {
+    const int fd = ::openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(folder_fd, name, 0);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<ReplacingFile> ReplacingFile::beside(const std::string& native_target) {
+    const auto slash = native_target.find_last_of('/');
+    if (slash == std::string::npos || slash + 1 == native_target.size()) {
+        errno = EISDIR;  // no file name to replace
+        return std::nullopt;
+    }
+    std::string path = native_target.substr(0, slash + 1);
+    path += kPrefix;
+    path += kRandom;
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    return ReplacingFile(fd, std::move(pattern));
+    // Held until closed (or the process ends), so that a clean-up in
+    // another process passes this file by while it is written.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return ReplacingFile(fd, std::move(path));
+}
+
+void ReplacingFile::remove_leftovers(const std::string& native_folder) noexcept {
+    DIR* folder = ::opendir(native_folder.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = ::readdir(folder))
+        if (is_leftover_name(entry->d_name)) remove_if_abandoned(::dirfd(folder), entry->d_name);
+    ::closedir(folder);
 }
 
 ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
@@ -27,10 +75,14 @@ ReplacingFile::~ReplacingFile() {
 
 int ReplacingFile::replace(const std::string& native_target, mode_t mode) {
     if (::fchmod(fd_, mode) != 0) return errno;
-    if (::close(std::exchange(fd_, -1)) != 0) return errno;
-    if (::rename(path_.c_str(), native_target.c_str()) != 0) return errno;
-    replaced_ = true;
-    return 0;
+    // A duplicate keeps the lock until the rename; closing the file itself
+    // still reports a late write error.
+    const int lock_holder = ::dup(fd_);
+    const int closed = ::close(std::exchange(fd_, -1));
+    const int err = closed != 0 ? errno : ::rename(path_.c_str(), native_target.c_str()) != 0 ? errno : 0;
+    if (lock_holder >= 0) ::close(lock_holder);
+    if (err == 0) replaced_ = true;
+    return err;
 }
 
 }  // namespace rt

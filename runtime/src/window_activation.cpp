@@ -5,7 +5,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "runtime/error.h"
 
@@ -36,17 +38,34 @@ struct XFreer {
     }
 };
 
+bool is_viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// Focus needs the window viewable; a restored one becomes so once the
+// window manager (if any) has handled the request, so wait a little while.
+void wait_until_viewable(Display* display, Window window) {
+    constexpr int kTries = 50;
+    for (int i = 0; i < kTries && !is_viewable(display, window); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        XSync(display, False);
+    }
+}
+
 class TitleSearch {
 public:
     TitleSearch(Display* display, std::string_view title)
         : display_(display),
           title_(title),
           net_wm_name_(XInternAtom(display, "_NET_WM_NAME", False)),
-          utf8_string_(XInternAtom(display, "UTF8_STRING", False)) {}
+          utf8_string_(XInternAtom(display, "UTF8_STRING", False)),
+          wm_state_(XInternAtom(display, "WM_STATE", False)) {}
 
-    // Depth first from `window`; the first viewable window with the title.
+    // Depth first from `window`; the first window with the title that is
+    // shown or minimised. One never shown (withdrawn) is no window to the user.
     Window find(Window window) {
-        if (has_title(window) && is_viewable(window)) return window;
+        if (has_title(window) && (is_viewable(display_, window) || is_iconic(window))) return window;
         Window root_return = 0, parent_return = 0;
         Window* children = nullptr;
         unsigned int count = 0;
@@ -79,15 +98,27 @@ private:
         return name.format == 8 && std::string_view(reinterpret_cast<char*>(name.value), name.nitems) == title_;
     }
 
-    bool is_viewable(Window window) {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
+    // Minimised: the window manager's WM_STATE says iconic, whether or not
+    // it keeps the window itself mapped.
+    bool is_iconic(Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, wm_state_, 0, 2, False, wm_state_, &type, &format, &items, &after,
+                               &data) != Success ||
+            data == nullptr)
+            return false;
+        std::unique_ptr<unsigned char, XFreer> owned(data);
+        return type == wm_state_ && format == 32 && items >= 1 &&
+               reinterpret_cast<const long*>(data)[0] == IconicState;
     }
 
     Display* display_;
     std::string_view title_;
     Atom net_wm_name_;
     Atom utf8_string_;
+    Atom wm_state_;
 };
 
 bool supports_active_window(Display* display, Window root, Atom active_window) {
@@ -133,6 +164,10 @@ void X11WindowActivator::activate(std::string_view title) {
         throw RuntimeError(kInvalidCall);
     }
 
+    // A minimised window is restored as its own program would restore it:
+    // mapped again, which a window manager takes as the request to do so.
+    const bool minimised = !is_viewable(dpy, target);
+    if (minimised) XMapWindow(dpy, target);
     Atom active_window = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
     if (supports_active_window(dpy, root, active_window)) {
         XEvent event{};
@@ -143,6 +178,10 @@ void X11WindowActivator::activate(std::string_view title) {
         event.xclient.data.l[0] = 2;  // from a pager-like tool: honoured without focus-stealing rules
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    if (minimised) {
+        XSync(dpy, False);
+        wait_until_viewable(dpy, target);
     }
     // A window manager's frame holds the window; raising the frame shows it.
     XRaiseWindow(dpy, top_level_of(dpy, root, target));

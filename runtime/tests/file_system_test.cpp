@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "runtime/error.h"
+#include "runtime/replacing_file.h"
 #include "test_support.h"
+#include "testsupport/base/killed_replacement.h"
 
 namespace rt {
 namespace {
@@ -53,6 +56,40 @@ TEST_F(FileSystemTest, CopyCreatesANewTarget) {
     files.file_copy("c:\\a.hwm", "c:\\b.hwm");
     EXPECT_TRUE(files.file_exists("c:\\b.hwm"));
     EXPECT_EQ(files.file_len("c:\\b.hwm"), 0);
+}
+
+// The temporary file must fit wherever the target's name fits: 255 bytes
+// is the longest name most file systems take.
+TEST_F(FileSystemTest, CopyToTheLongestNameAFolderTakes) {
+    const std::string name = std::string(251, 'n') + ".hwm";
+    write_file(tmp / "src/" + name, "new");
+    write_file(tmp / "dst/" + name, "earlier");
+    files.file_copy("c:\\src\\" + name, "c:\\dst\\" + name);
+    EXPECT_EQ(read_file(tmp / "dst/" + name), "new");
+    EXPECT_EQ(entries_of(tmp / "dst"), std::vector<std::string>{name});
+}
+
+// Only what a killed replacement left goes: not one being written now, not
+// names that merely look alike, not the files themselves.
+TEST_F(FileSystemTest, RemovesLeftoverTemporaryFilesAndNothingElse) {
+    for (const char* name : {"app.dll", ".hwm-partial-short", ".hwm-partial-abc123.dll", "hwm-partial-abc123"})
+        write_file(tmp / "prog/" + name, "mine");
+    fs::create_directories(tmp / "prog/.hwm-partial-fold01");
+    testbase::kill_a_replacement_of(tmp / "prog/app.dll");
+    testbase::kill_a_replacement_of(tmp / "prog/other.dll");
+    ASSERT_EQ(entries_of(tmp / "prog").size(), 7u);
+    auto live = ReplacingFile::beside(tmp / "prog/app.dll");
+    ASSERT_TRUE(live);
+
+    files.remove_leftover_temporary_files("c:\\prog");
+    const auto names = entries_of(tmp / "prog");
+    EXPECT_EQ(names.size(), 6u);
+    for (const char* name : {"app.dll", ".hwm-partial-short", ".hwm-partial-abc123.dll", "hwm-partial-abc123",
+                             ".hwm-partial-fold01"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    ASSERT_EQ(live->replace(tmp / "prog/app.dll", 0644), 0) << "the live one was removed";
+    EXPECT_EQ(read_file(tmp / "prog/app.dll"), "");
+    files.remove_leftover_temporary_files("c:\\missing");  // nothing to do, no error
 }
 
 // A failed copy leaves an earlier target as it was and no temporary file.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "runtime/error.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ToNativeTest,
     ::testing::Values(ToNativeCase{"c:\\a\\b.txt", "c/a/b.txt"}, ToNativeCase{"C:/a/b", "c/a/b"},
                       ToNativeCase{"c:\\a\\\\b\\", "c/a/b"}, ToNativeCase{"c:\\", "c"}, ToNativeCase{"c:/", "c"},
-                      ToNativeCase{"D:\\Data\\Mixed Case.TXT", "d/Data/Mixed Case.TXT"},
+                      ToNativeCase{"D:\\Data\\Mixed Case.TXT", "d/data/Mixed Case.TXT"},
                       ToNativeCase{"e:\\x", "c/mnt/x"},
                       // drive-relative: the working folder on the current drive, else the root
                       ToNativeCase{"c:", "c/home/ann"}, ToNativeCase{"c:notes.txt", "c/home/ann/notes.txt"},
@@ -71,6 +72,49 @@ INSTANTIATE_TEST_SUITE_P(
                       // errors
                       ToNativeCase{"z:\\x", nullptr, kPathNotFound}, ToNativeCase{"z:", nullptr, kPathNotFound},
                       ToNativeCase{"", nullptr, kBadFileName}));
+
+// Names are looked up without regard to case, as on Windows. Below c:\:
+// App\app.dll, App\Readme.TXT and App\readme.txt (differing only in case),
+// App\Sub\, and a file "Mnt" beside the folder "mnt".
+class ExistingCaseTest : public PathSpaceTest, public ::testing::WithParamInterface<ToNativeCase> {
+protected:
+    static bool make_files(const TempFolder& root) {
+        std::filesystem::create_directories(root / "c/App/Sub");
+        for (const char* file : {"c/App/app.dll", "c/App/Readme.TXT", "c/App/readme.txt", "c/Mnt"})
+            testing::write_file(root / file, "x");
+        return true;
+    }
+    bool files = make_files(tmp);
+};
+
+TEST_P(ExistingCaseTest, ResolvesEachNameAgainstWhatExists) {
+    const auto& c = GetParam();
+    EXPECT_EQ(paths.to_native(c.windows), tmp / c.native) << c.windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExistingCaseTest,
+    ::testing::Values(ToNativeCase{"c:\\APP\\APP.DLL", "c/App/app.dll"},
+                      ToNativeCase{"c:\\app\\sub", "c/App/Sub"},
+                      ToNativeCase{"C:/aPp/SuB/", "c/App/Sub"},
+                      ToNativeCase{"c:\\App\\app.dll", "c/App/app.dll"},
+                      // the exact name wins; without one, the first in byte order
+                      ToNativeCase{"c:\\app\\readme.txt", "c/App/readme.txt"},
+                      ToNativeCase{"c:\\app\\Readme.TXT", "c/App/Readme.TXT"},
+                      ToNativeCase{"c:\\app\\README.TXT", "c/App/Readme.TXT"},
+                      ToNativeCase{"c:\\mnt", "c/mnt"}, ToNativeCase{"c:\\MNT", "c/Mnt"},
+                      // new names as given, below the existing folders
+                      ToNativeCase{"c:\\APP\\New.Dll", "c/App/New.Dll"},
+                      ToNativeCase{"c:\\app\\None\\SUB", "c/App/None/SUB"},
+                      ToNativeCase{"c:\\app\\APP.DLL\\x", "c/App/app.dll/x"},
+                      // relative and collapsed paths resolve the same way
+                      ToNativeCase{"..\\..\\APP\\.\\sub\\..\\App.dll", "c/App/app.dll"},
+                      ToNativeCase{"\\..\\..\\app", "c/App"}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.windows)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST_F(PathSpaceTest, EmbeddedNulIsABadFileName) {
     try {

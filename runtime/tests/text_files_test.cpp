@@ -8,6 +8,7 @@
 
 #include "runtime/error.h"
 #include "test_support.h"
+#include "testsupport/base/blocking_guard.h"
 
 namespace rt {
 namespace {
@@ -100,6 +101,19 @@ TEST_F(TextFilesTest, OpenFailuresCarryTheirNumbers) {
         EXPECT_FALSE(files.is_open(1)) << c.path;
     }
     EXPECT_EQ(read_file(tmp / "readonly.txt"), "keep");
+}
+
+// Only a plain file is read as text: a named pipe without a writer, or a
+// device, would block a reader forever or never end.
+TEST_F(TextFilesTest, InputRefusesPipesAndDevicesWithoutBlocking) {
+    ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", tmp / "zero");
+    for (const char* path : {"c:\\pipe", "c:\\zero"}) {
+        testbase::BlockingGuard guard(2);
+        EXPECT_EQ(error_of([&] { files.open(path, OpenMode::Input, 1); }), kPathFileAccess) << path;
+        EXPECT_FALSE(guard.fired()) << path << " blocked";
+        EXPECT_FALSE(files.is_open(1)) << path;
+    }
 }
 
 TEST_F(TextFilesTest, FileNumbers) {

@@ -3,6 +3,7 @@
 // (keep the order)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include "runtime/window_activation.h"
@@ -52,6 +53,24 @@ protected:
         return window;
     }
 
+    // Minimised as a window manager leaves a window: unmapped, with an
+    // iconic WM_STATE.
+    Window make_minimised_window(const std::string& title) {
+        Display* dpy = display_.get();
+        Window window = make_window(title, false);
+        const Atom wm_state = XInternAtom(dpy, "WM_STATE", False);
+        const long state[2] = {IconicState, None};
+        XChangeProperty(dpy, window, wm_state, wm_state, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(state), 2);
+        XSync(dpy, False);
+        return window;
+    }
+
+    bool viewable(Window window) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display_.get(), window, &attributes) != 0 && attributes.map_state == IsViewable;
+    }
+
     Window focused() {
         Window window = None;
         int revert = 0;
@@ -72,6 +91,14 @@ TEST_F(X11WindowActivatorTest, FocusesTheMappedWindowWithTheTitle) {
     Window shown = make_window(title, true);
     activator.activate(title);
     EXPECT_EQ(focused(), shown);
+}
+
+TEST_F(X11WindowActivatorTest, RestoresAndFocusesAMinimisedWindow) {
+    std::string title = unique_title("minimised");
+    Window minimised = make_minimised_window(title);
+    activator.activate(title);
+    EXPECT_TRUE(viewable(minimised));
+    EXPECT_EQ(focused(), minimised);
 }
 
 TEST_F(X11WindowActivatorTest, NoWindowWithTheTitleIsError5) {

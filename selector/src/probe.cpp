@@ -47,9 +47,9 @@ void Form1::Command2_Click() {
             const std::string program = TrimNull(result);
             if (program.size() < result.size()) cl = program;
         }
-    } catch (const rt::RuntimeError& error) {
+    } catch (const rt::Error& error) {
         files.close_all();
-        if (error.number() == rt::kPathFileAccess) msgbox(access_message(test_file));
+        if (rt::error_number(error) == rt::kPathFileAccess) msgbox(access_message(test_file));
     }
 }
 

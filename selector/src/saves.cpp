@@ -27,7 +27,7 @@ void Form1::SaveProductChoice(const std::string& value, const std::string& confi
         common::SaveWordProcessorChoice(runtime(), userp, value);
         msgbox(confirmation);
         end();
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         ShowSaveError();
     }
 }
@@ -43,7 +43,7 @@ void Form1::Command10_Click() {
         common::SaveWordProcessorChoice(runtime(), userp, caption);
         msgbox(will_now_use(caption));
         end();
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         ShowSaveError();
     }
 }

@@ -85,6 +85,18 @@ TEST(SelectorProbe, AMissingConfigFolderFailsSilentlyAndTheScanCompletes) {
     EXPECT_TRUE(run.ui.shown());
 }
 
+// Its trap covers every error, numbered or not: only 75 speaks.
+TEST(SelectorProbe, ALibraryFailureInTheLookupFailsSilentlyAndTheScanCompletes) {
+    SelectorRun run;
+    run.type(".doc", "Word Document");
+    run.api.find_answer = [](const std::string&, char*) -> std::intptr_t { throw std::runtime_error("broken"); };
+    auto& form = run.start();
+    EXPECT_TRUE(run.ui.boxes.empty());
+    EXPECT_TRUE(form.cl.empty());
+    EXPECT_EQ(run.rows(), (Strings{".doc\tWord Document\t"}));
+    EXPECT_TRUE(run.ui.shown());
+}
+
 TEST(SelectorProbe, PressedFromTheKeyboardBeforeAnyProbeItRefusesTheFolderItself) {
     SelectorRun run;  // no keys: no probe has set f
     auto& form = run.start();

@@ -29,10 +29,13 @@ public:
     std::vector<std::string> type_name_requests;
     // When set, answers FindExecutableA instead of the fake's tables.
     std::function<std::intptr_t(const std::string& file, char* result)> find_answer;
+    // When set, the type-name routine throws it (a library's failure).
+    std::optional<std::runtime_error> type_name_failure;
 
     std::uintptr_t SHGetFileInfoA(const char* path, plat::DWORD attributes, plat::SHFILEINFOA* psfi,
                                   plat::DWORD cb, plat::DWORD flags) override {
         type_name_requests.emplace_back(path);
+        if (type_name_failure) throw *type_name_failure;
         return FakeWinApi::SHGetFileInfoA(path, attributes, psfi, cb, flags);
     }
     std::intptr_t FindExecutableA(const char* file, const char* directory, char* result) override {

@@ -86,10 +86,11 @@ TEST(SelectorStartup, SetsOneTabStopAndScansTwiceUnderTheHourglass) {
     EXPECT_TRUE(run.enabled("Command3")) << "a product found is enabled before the window shows";
 }
 
+// The scan has no trap: any error there is the platform's to report.
 TEST(SelectorStartup, AnErrorInLoadShowsThePlatformBoxAndNeverTheWindow) {
     SelectorRun run;
     run.type(".doc", "Word Document");
-    run.api.find_answer = [](const std::string&, char*) -> std::intptr_t { throw std::runtime_error("broken"); };
+    run.api.type_name_failure = std::runtime_error("broken");
     run.start();
     EXPECT_FALSE(run.ui.shown());
     ASSERT_EQ(run.ui.boxes.size(), 1u);

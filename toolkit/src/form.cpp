@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <new>
 #include <stdexcept>
 
 #include "runtime/error.h"
@@ -158,15 +157,9 @@ void Form::dispatch(const std::function<void()>& body) {
         return;
     } catch (const ProgramEnded&) {
         return;
-    } catch (const rt::RuntimeError& e) {
-        number = e.number();
-        text = e.what();
-    } catch (const std::bad_alloc&) {
-        number = rt::kOutOfMemory;
-        text = rt::error_text(number);
-    } catch (const std::exception&) {
-        number = rt::kInternalError;
-        text = rt::error_text(number);
+    } catch (const rt::Error& e) {
+        number = rt::error_number(e);
+        text = rt::error_description(e);
     }
     if (ended_) return;
     // The platform's report of an untrapped error, then the end.

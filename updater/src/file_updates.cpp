@@ -34,7 +34,7 @@ void Form1::CompareSize() {
         try {
             const std::int64_t length = runtime().fs.file_len(ap + entryname);
             differs = !size_matches(entrysize, length);
-        } catch (const rt::RuntimeError&) {
+        } catch (const rt::Error&) {
             // Missing, unreadable or not a valid path: fetch it.
         }
     }

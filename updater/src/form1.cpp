@@ -53,7 +53,7 @@ void Form1::Form_Load() {
         image.set_width(width());
         image.set_height(height() + kImageOverhang);
         control("List1").set_visible(false);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // Start-up failures are silent; the window waits for a click.
     }
 }
@@ -65,7 +65,7 @@ void Form1::Timer1_Timer() {
         if (run_in_progress_) return;
         press("Command2");
         updatedone = 1;
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // The next tick tries again.
     }
 }
@@ -94,7 +94,7 @@ void Form1::Command1_Click() {
         const std::string program = ProgramFolder() + texts::kMainProgram;
         // Quoted, so a folder with blanks stays one program path.
         runtime().starter.shell("\"" + program + "\"");
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         msgbox(texts::kFailedStart, tk::Buttons::Ok, texts::kFailedStartTitle);
     }
     end();

@@ -9,7 +9,7 @@ void Form1::Label2_Click() {
         if (msgbox(texts::kReinstallQuestion, tk::Buttons::YesNo, texts::kReinstallTitle) != tk::Answer::Yes) return;
         runtime().starter.shell(std::string(texts::kReinstallProgram) + " " + setupurl);
         end();
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // A reinstallation that cannot start leaves the updater as it was.
     }
 }

@@ -31,14 +31,17 @@ void Form1::Command2_Click() {
     RunMark mark(run_in_progress_);
     try {
         UpdateRun();
-    } catch (const rt::RuntimeError& e) {
-        FailureReport(e.number());
+    } catch (const rt::Error& e) {
+        FailureReport(rt::error_number(e));
     }
 }
 
 void Form1::UpdateRun() {
     step_ = steps::kStart;
     ap = ProgramFolder();
+    // Downloads cut short by the end of an earlier process leave their
+    // temporary files behind; nothing else removes them.
+    runtime().fs.remove_leftover_temporary_files(ap);
 
     step_ = steps::kWait;
     WaitForMainApplication();
@@ -59,7 +62,7 @@ void Form1::WaitForMainApplication() {
             runtime().activator.activate(texts::kMainWindowTitle);
             msgbox(texts::kCloseMainApplication);
         }
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::Error&) {
         // No such window (or no way to raise one): go on.
     }
 }

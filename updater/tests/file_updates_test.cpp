@@ -2,10 +2,23 @@
 // must not leave the program folder, and the report at the end of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "testsupport/base/killed_replacement.h"
 #include "updater_fixture.h"
 
 namespace updater_test {
 namespace {
+
+// Every entry of the program folder, hidden ones included, sorted.
+std::vector<std::string> program_folder_names(UpdaterRun& run) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.drive.native(kAppFolder)))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(SizeComparison, OnlyTheSizeDecides) {
     UpdaterRun run;
@@ -51,6 +64,21 @@ TEST(SizeComparison, AFileInAnExistingSubfolderIsFetchedThereEvenWithForwardSlas
     EXPECT_FALSE(run.drive.exists("c:\\program\\none"));
     EXPECT_EQ(form.control("List1").list(3), "none\\x.txt...unable to update file");
     EXPECT_EQ(form.failedcount, 1);
+}
+
+// Windows names ignore case: the installed file is the one compared and
+// replaced, and no second file appears beside it.
+TEST(SizeComparison, AManifestNameDifferingOnlyInCaseUpdatesTheInstalledFile) {
+    UpdaterRun run;
+    run.manifest("APP.DLL--3\r\nSame.Dll--3\r\n");
+    run.drive.write("c:\\program\\app.dll", "ab");
+    run.drive.write("c:\\program\\same.dll", "abc");
+    run.served("APP.DLL", "new");
+    auto& form = run.start_and_run();
+    EXPECT_EQ(run.api.downloads, (std::vector<std::string>{kServer.filelisturl, run.url_of("APP.DLL")}));
+    EXPECT_EQ(run.drive.read("c:\\program\\app.dll"), "new");
+    EXPECT_EQ(form.control("List1").items(), (std::vector<std::string>{"", "APP.DLL ...successfully updated"}));
+    EXPECT_EQ(program_folder_names(run), (std::vector<std::string>{"app.dll", "filelist.htm", "same.dll"}));
 }
 
 class NamesOutside : public testing::TestWithParam<std::string> {};
@@ -175,6 +203,19 @@ TEST(LaterRuns, StartFromAnEmptyListAndZeroCounters) {
     EXPECT_FALSE(run.visible("List1"));
     EXPECT_EQ(form.control("Timer2").interval(), 1000);
     EXPECT_EQ(run.caption("Label1"), kConnected + kAllCurrent);
+}
+
+// A download cut short by a kill leaves its temporary file in the program
+// folder; the next run clears it away and touches nothing else.
+TEST(LaterRuns, RemoveTheTemporaryFilesOfDownloadsThatWereKilled) {
+    UpdaterRun run;
+    run.manifest("app.dll--3\r\n");
+    run.drive.write("c:\\program\\app.dll", "abc");
+    run.drive.write("c:\\program\\notes.txt", "mine");
+    testbase::kill_a_replacement_of(run.drive.native("c:\\program\\app.dll"));
+    ASSERT_EQ(program_folder_names(run).size(), 3u);
+    run.start_and_run();
+    EXPECT_EQ(program_folder_names(run), (std::vector<std::string>{"app.dll", "filelist.htm", "notes.txt"}));
 }
 
 }  // namespace

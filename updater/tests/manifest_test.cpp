@@ -2,6 +2,9 @@
 // lines and the failure report with its step numbers.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "updater_fixture.h"
 
 namespace updater_test {
@@ -157,6 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
                         run.api.on_download = [&run](const std::string& url,
                                                      const std::string&) -> std::optional<plat::HRESULT> {
                             if (url == run.url_of("a")) run.runtime.files.close_all();
+                            return std::nullopt;
+                        };
+                    }},
+        // Errors without a number of their own are trapped all the same.
+        FailureCase{"out_of_memory_fetching_the_manifest", "7-5.",
+                    [](UpdaterRun& run) {
+                        run.api.on_download = [](const std::string&,
+                                                 const std::string&) -> std::optional<plat::HRESULT> {
+                            throw std::bad_alloc();
+                        };
+                    }},
+        FailureCase{"library_exception_fetching_a_file", "51-10000.",
+                    [](UpdaterRun& run) {
+                        run.manifest("a--1\r\n");
+                        run.api.on_download = [&run](const std::string& url,
+                                                     const std::string&) -> std::optional<plat::HRESULT> {
+                            if (url == run.url_of("a")) throw std::runtime_error("from a library");
                             return std::nullopt;
                         };
                     }}),

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -23,8 +22,6 @@ namespace {
 // own, so memory stays the same whatever the size of the file.
 constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr long kMaxRedirects = 5;
-// Room for ".download-XXXXXX" and the dot within a 255-byte file name.
-constexpr std::size_t kMaxNameInTemporary = 200;
 
 bool curl_ready() {
     // Initialised once and never changed after; libcurl wants it before any
@@ -52,17 +49,6 @@ mode_t mode_for(const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 0777;
     return 0644 & ~current_umask();
-}
-
-// The mkostemp pattern of the temporary file beside the target, or nothing
-// for a target without a file name.
-std::optional<std::string> temporary_pattern_beside(const std::string& target) {
-    const std::filesystem::path target_path(target);
-    const std::string name = target_path.filename().string();
-    if (name.empty()) return std::nullopt;
-    std::string folder = target_path.parent_path().string();
-    if (folder.empty()) folder = ".";
-    return folder + "/." + name.substr(0, kMaxNameInTemporary) + ".download-XXXXXX";
 }
 
 struct BodySink {
@@ -179,9 +165,7 @@ HRESULT download_to_file(const rt::PathSpace& paths, const char* url, const char
     if (url == nullptr || windows_file == nullptr) return E_FAIL;
     const std::optional<std::string> target = native_path_of(paths, windows_file);
     if (!target) return E_FAIL;
-    const std::optional<std::string> pattern = temporary_pattern_beside(*target);
-    if (!pattern) return E_FAIL;
-    std::optional<rt::ReplacingFile> temporary = rt::ReplacingFile::create(*pattern);
+    std::optional<rt::ReplacingFile> temporary = rt::ReplacingFile::beside(*target);
     if (!temporary) return E_FAIL;
 
     if (!curl_ready()) return INET_E_DOWNLOAD_FAILURE;

@@ -1,6 +1,6 @@
 #pragma once
-// Numbered run-time errors. A trap is a try/catch on RuntimeError in the
-// handler; the number tells the trap what went wrong.
+// Numbered run-time errors. A trap is a try/catch on rt::Error in the
+// handler; error_number tells the trap what went wrong.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +43,18 @@ private:
 };
 
 [[noreturn]] void raise(int number);
+
+// What a trap catches: every error, numbered or not (out of memory, a
+// library's exception). The program's end is not an error and passes by.
+using Error = std::exception;
+
+// The number of any error: a RuntimeError's own, 7 for out of memory, 51
+// for anything else. Traps and the report of an untrapped error read it
+// here, so both give every error the same number.
+int error_number(const Error& error) noexcept;
+
+// The text that goes with it: a RuntimeError's own, else the conventional one.
+std::string error_description(const Error& error);
 
 // Maps an errno value from a failed file operation to the error number a
 // program expects for it. ENOENT is 53, or 76 with `missing_means_folder`

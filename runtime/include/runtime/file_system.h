@@ -21,8 +21,12 @@ public:
     // with 75, as do refused access and a folder; 53 source missing; 76
     // target folder missing; 61 disk full. Read-only means no write bit at
     // all and holds for the superuser too. The copy keeps the source's mode
-    // bits; the temporary file is ".<name>.part-XXXXXX", removed on failure.
+    // bits; the temporary file (see ReplacingFile) is removed on failure.
     void file_copy(std::string_view from, std::string_view to) const;
+    // Removes the temporary files that replacements cut short (the process
+    // killed part-way) left in `folder`, and nothing else. Never fails: what
+    // cannot be removed stays.
+    void remove_leftover_temporary_files(std::string_view folder) const noexcept;
     // Creates one folder; 75 when it exists, 76 when the parent is missing.
     void make_folder(std::string_view path) const;
     bool folder_exists(std::string_view path) const;

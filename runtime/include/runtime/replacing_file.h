@@ -12,10 +12,18 @@ namespace rt {
 
 class ReplacingFile {
 public:
-    // Creates the file from a mkostemp pattern ending in "XXXXXX", beside the
-    // target so that the rename stays on one file system. On failure errno
-    // tells why.
-    static std::optional<ReplacingFile> create(std::string pattern);
+    // Creates the temporary file in the target's folder, so that the rename
+    // stays on one file system. Its name is fixed apart from six random
+    // characters (".hwm-partial-XXXXXX"), short enough to fit wherever the
+    // target's own name fits and plain to recognise when left behind. On
+    // failure errno tells why.
+    static std::optional<ReplacingFile> beside(const std::string& native_target);
+
+    // Removes the temporary files of `native_folder` that a process ended
+    // part-way (killed, say) left behind: names of the pattern above that no
+    // live ReplacingFile holds, since each holds a lock on its file while it
+    // is written. Everything else stays; errors leave a file where it is.
+    static void remove_leftovers(const std::string& native_folder) noexcept;
 
     ReplacingFile(ReplacingFile&& other) noexcept;
     ReplacingFile(const ReplacingFile&) = delete;

@@ -9,13 +9,15 @@ namespace rt {
 class WindowActivator {
 public:
     virtual ~WindowActivator() = default;
-    // Raises and focuses a top-level window whose title is exactly `title`.
-    // Throws RuntimeError 5 when no window has that title or there is no
+    // Raises and focuses a top-level window whose title is exactly `title`,
+    // restoring it first when it is minimised. Throws RuntimeError 5 when no
+    // window has that title (one never shown has none) or there is no
     // display.
     virtual void activate(std::string_view title) = 0;
 };
 
-// X11: walks the window tree of $DISPLAY and compares _NET_WM_NAME / WM_NAME.
+// X11: walks the window tree of $DISPLAY and compares _NET_WM_NAME / WM_NAME;
+// a window counts when it is viewable or its WM_STATE is iconic.
 class X11WindowActivator : public WindowActivator {
 public:
     void activate(std::string_view title) override;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/runtime.h"
@@ -20,6 +21,7 @@ namespace tk {
 // Thrown by Form::end() to unwind every handler; the dispatcher that ran
 // the outermost handler stops there. Not an error: traps do not catch it.
 struct ProgramEnded {};
+static_assert(!std::is_base_of_v<rt::Error, ProgramEnded>, "a trap must never catch the program's end");
 
 class Form {
 public:
