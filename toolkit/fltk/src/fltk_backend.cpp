@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "fltk_options.h"
 #include "form_window.h"
 #include "message_box.h"
 #include "picture_images.h"
@@ -137,7 +138,7 @@ struct FltkBackend::Impl {
     std::thread display_connector;
 };
 
-FltkBackend::FltkBackend() : impl_(std::make_unique<Impl>()) {}
+FltkBackend::FltkBackend() : impl_(std::make_unique<Impl>()) { keep_options_in_code(); }
 
 FltkBackend::~FltkBackend() { impl_->await_display(); }
 

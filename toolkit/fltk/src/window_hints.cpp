@@ -3,6 +3,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/x.H>
 
+#include "fltk_options.h"
 #include "pictures/pictures.h"
 
 namespace tk::fltk {
@@ -46,9 +47,13 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
     XFlush(fl_display);
 }
 
-void open_display() { fl_open_display(); }
+void open_display() {
+    keep_options_in_code();
+    fl_open_display();
+}
 
 void try_open_display() {
+    keep_options_in_code();
     if (fl_display != nullptr) return;
     if (Display* display = XOpenDisplay(nullptr)) fl_open_display(display);
 }
