@@ -28,6 +28,8 @@ public:
     void rows(const std::vector<std::string>& rows);
     // 0-based; -1 highlights nothing.
     void highlight(int index);
+    // Whole rows the list shows at once; 0 before it is shown.
+    int rows_shown() const;
 
 protected:
     void draw() override;

@@ -32,6 +32,7 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
         functions |= kFuncClose;
         decorations |= kDecorMenu;
     }
+    if (!buttons.title_bar) decorations = 0;
     if (buttons.minimize) {
         functions |= kFuncMinimize;
         decorations |= kDecorMinimize;

@@ -35,6 +35,7 @@ public:
     void repaint(Control& control) override;
     void ended(Form& form) override;
     Size screen_twips() override;
+    int list_rows_shown(const Control& list) override;
 
 private:
     struct Impl;

@@ -1,0 +1,20 @@
+#pragma once
+// The field of a drive list. Up and Down go to the model, which chooses
+// the neighbouring drive at once; Alt+Down and F4 open the list, as a click
+// does.
+#include <FL/Fl_Choice.H>
+
+#include "routed.h"
+
+namespace tk::fltk {
+
+class DriveChoice : public Routed<Fl_Choice> {
+public:
+    using Routed<Fl_Choice>::Routed;
+    int handle(int event) override;
+
+private:
+    static bool opens_list(int key, int state);
+};
+
+}  // namespace tk::fltk
