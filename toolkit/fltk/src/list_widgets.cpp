@@ -80,7 +80,13 @@ void RowList::apply_rows(const std::vector<std::string>& rows) {
 void RowList::apply_highlight(int index) {
     if (index >= 0 && index < size()) {
         select(index + 1);
-        make_visible(index + 1);  // a row highlighted by a key or by code scrolls into view
+        // A row highlighted by a key or by code scrolls just into view.
+        if (!displayed(index + 1)) {
+            if (index + 1 < topline())
+                topline(index + 1);
+            else
+                bottomline(index + 1);
+        }
     } else {
         deselect();
     }
