@@ -7,6 +7,7 @@
 #include "copier_fixture.h"
 #include "screenshots.h"
 #include "titles.h"
+#include "window_manager.h"
 #include "x_display.h"
 
 namespace e2e {
@@ -55,6 +56,21 @@ TEST_F(CopierTest, CopiesLastYearsClientFilesIntoItsOwnFolder) {
     EXPECT_TRUE(x::wait_until_no_window("Success", 10s));
     EXPECT_TRUE(copier.running()) << "the copier ended after copying";
     EXPECT_FALSE(x::windows_titled(kCopierTitle).empty()) << "the copier's window closed after copying";
+}
+
+// The copier's window has a close box: the window manager may close it, and
+// its close request ends the program.
+TEST_F(CopierTest, TheWindowManagersCloseRequestEndsIt) {
+    Process& copier = start_copier();
+    const x::WindowId window = x::wait_for_window(kCopierTitle);
+    ASSERT_FALSE(window.empty()) << "the copier's window did not appear";
+    const auto hints = x::frame_hints(window);
+    ASSERT_TRUE(hints.has_value()) << "no frame hints";
+    EXPECT_TRUE(hints->offers_close());
+    EXPECT_TRUE(hints->has_frame());
+
+    x::send_close_request(window);
+    EXPECT_TRUE(copier.wait_for_exit(10s).has_value()) << "the close request did not end the copier";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "start_records.h"
 #include "titles.h"
 #include "tcp_port.h"
+#include "window_manager.h"
 #include "x_display.h"
 
 namespace e2e {
@@ -185,6 +186,30 @@ TEST_F(UpdaterTest, WaitsWhileTheMainApplicationIsOpen) {
     EXPECT_EQ(started->program, temp_.path("program/2020Duzadedivi.exe"));
     EXPECT_EQ(requests(), std::vector<std::string>{"/2020vezivezeve/filelist.htm"});
     EXPECT_TRUE(updater.wait_for_exit(10s).has_value());
+}
+
+// The window has no close box: the window manager offers no closing, and
+// its close request (Alt+F4) ends nothing.
+TEST_F(UpdaterTest, TheWindowManagersCloseRequestDoesNotEndIt) {
+    const ServedFile readme{"readme.txt", content('b', 120)};
+    serve({readme});
+    Process& updater = start_updater();
+    const x::WindowId window = x::wait_for_window_of(updater.pid(), "");
+    ASSERT_FALSE(window.empty()) << "the updater's window did not appear";
+    ASSERT_TRUE(wait_for_program_file(readme, 20s)) << readme.name << " was not fetched";
+
+    const auto hints = x::frame_hints(window);
+    ASSERT_TRUE(hints.has_value()) << "no frame hints";
+    EXPECT_FALSE(hints->offers_close());
+    EXPECT_FALSE(hints->has_frame());
+
+    x::send_close_request(window);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(updater.running()) << "the close request ended the updater";
+    EXPECT_FALSE(x::windows_of(updater.pid(), "").empty()) << "the close request closed the window";
+    // It still answers the user.
+    x::click(window, kStartButton.x, kStartButton.y);
+    EXPECT_TRUE(wait_for_start(record_, 10s).has_value());
 }
 
 }  // namespace

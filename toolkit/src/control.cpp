@@ -5,6 +5,7 @@
 
 #include "runtime/error.h"
 #include "runtime/name_order.h"
+#include "runtime/path_space.h"
 #include "toolkit/form.h"
 
 namespace tk {
@@ -117,8 +118,19 @@ void Control::set_list(int index, std::string row) {
     form_.backend().row_changed(*this, index);
 }
 
+int Control::first_list_index() const {
+    return spec_.kind == Kind::FolderList ? -static_cast<int>(ancestors_.size()) : 0;
+}
+
+std::string Control::folder_at(int index) const {
+    if (spec_.kind != Kind::FolderList || index < first_list_index() || index >= list_count())
+        rt::raise(rt::kInvalidPropertyIndex);
+    if (index < 0) return ancestors_[ancestors_.size() + static_cast<std::size_t>(index)];
+    return rt::with_trailing_backslash(path_) + items_[static_cast<std::size_t>(index)];
+}
+
 void Control::set_list_index(int index) {
-    if (index < -1 || index >= list_count()) rt::raise(rt::kInvalidPropertyValue);
+    if (index < std::min(-1, first_list_index()) || index >= list_count()) rt::raise(rt::kInvalidPropertyValue);
     list_index_ = index;
     changed(Property::Selection);
 }

@@ -180,10 +180,7 @@ void Form::user_click(std::string_view control_name) {
     dispatch([&] {
         Control& c = control(control_name);
         if (!c.enabled() || !c.visible()) return;
-        if (takes_focus(c) && focus_ != &c) {
-            focus_ = &c;
-            backend_.focus_changed(*this);
-        }
+        take_user_focus(c);
         run_handler(c.name(), Event::Click);
     });
 }
@@ -206,7 +203,19 @@ void Form::user_key(int key_ascii) {
         }
         if (key == 0 || focus_ == nullptr) return;
         if (focus_->kind() == Kind::Button && (key == 13 || key == 32)) run_handler(focus_->name(), Event::Click);
+        // Enter opens the highlighted folder, as a double click does.
+        if (focus_->kind() == Kind::FolderList && key == 13) focus_->set_path(focus_->folder_at(focus_->list_index()));
     });
+}
+
+void Form::user_focus(std::string_view control_name) {
+    dispatch([&] { take_user_focus(control(control_name)); });
+}
+
+void Form::take_user_focus(Control& c) {
+    if (!takes_focus(c) || focus_ == &c) return;
+    focus_ = &c;
+    backend_.focus_changed(*this);
 }
 
 void Form::user_access_key(char letter) {
@@ -272,19 +281,32 @@ void Form::set_focus(std::string_view control_name) {
 }
 
 void Form::user_open_folder(std::string_view folder_list, std::string_view folder) {
-    dispatch([&] { control(folder_list).set_path(folder); });
+    dispatch([&] {
+        Control& list = control(folder_list);
+        take_user_focus(list);
+        list.set_path(folder);
+    });
 }
 
 void Form::user_choose_drive(std::string_view drive_list, std::string_view drive) {
-    dispatch([&] { control(drive_list).set_drive(drive); });
+    dispatch([&] {
+        Control& list = control(drive_list);
+        take_user_focus(list);
+        list.set_drive(drive);
+    });
 }
 
-void Form::user_select(std::string_view list, int index) {
-    dispatch([&] { control(list).set_list_index(index); });
+void Form::user_select(std::string_view list_name, int index) {
+    dispatch([&] {
+        Control& list = control(list_name);
+        take_user_focus(list);
+        list.set_list_index(index);
+    });
 }
 
 void Form::user_close() {
-    if (ended_) return;
+    // A window without a control box offers no way to close it.
+    if (ended_ || !spec_.control_box) return;
     try {
         end();
     } catch (const ProgramEnded&) {

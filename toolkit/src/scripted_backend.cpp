@@ -50,6 +50,9 @@ std::vector<std::string> ScriptedBackend::texts() const {
 
 void ScriptedBackend::click(std::string_view control) { form().user_click(control); }
 void ScriptedBackend::key(int key_ascii) { form().user_key(key_ascii); }
+void ScriptedBackend::nav_key(NavKey key) { form().user_nav_key(key); }
+void ScriptedBackend::press_on(std::string_view control) { form().user_focus(control); }
+void ScriptedBackend::select(std::string_view list, int index) { form().user_select(list, index); }
 void ScriptedBackend::tab(bool backwards) { form().user_tab(backwards); }
 void ScriptedBackend::access_key(char letter) { form().user_access_key(letter); }
 void ScriptedBackend::open_folder(std::string_view folder_list, std::string_view folder) {
@@ -107,6 +110,10 @@ void ScriptedBackend::timer_changed(Control& timer) {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Schedule& s) { return s.timer == &timer; }),
                   timers_.end());
     if (timer.interval() > 0 && !ended_) timers_.push_back({&timer, now_ms_ + timer.interval()});
+}
+
+int ScriptedBackend::list_rows_shown(const Control& list) {
+    return rows_shown > 0 ? rows_shown : Backend::list_rows_shown(list);
 }
 
 void ScriptedBackend::pointer_changed(Form& form) { pointers.push_back(form.mouse_pointer()); }

@@ -72,4 +72,21 @@ TEST_F(EndInHandler, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST(CloseRequest, AWindowWithoutAControlBoxStaysOpen) {
+    tktest::FormHarness h;
+    tk::FormSpec spec = tktest::plain_form_spec();
+    spec.caption = "";
+    spec.control_box = false;
+    tk::Form& form = h.make({{.name = "Timer1", .kind = Kind::Timer}}, spec);
+    int ticks = 0;
+    form.on("Timer1", Event::Timer, [&] { ++ticks; });
+    tk::run(form);
+    form["Timer1"].set_interval(100);
+    h.backend.close_window();
+    h.backend.advance(100);
+    EXPECT_FALSE(form.ended());
+    EXPECT_FALSE(h.backend.ended_called());
+    EXPECT_EQ(ticks, 1);
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 // access keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "form_harness.h"
+#include "testsupport/base/working_folder.h"
 
 namespace {
 
@@ -205,6 +208,108 @@ TEST_F(FocusAndKeys, ADisabledButtonsAccessKeyDoesNothing) {
     (*form)["Command5"].set_enabled(false);
     h.backend.access_key('x');
     EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+
+// ------------------------------------------------ the focus follows the user
+
+namespace {
+
+// A button pressed before, then every kind of control the user can click.
+std::vector<tk::ControlSpec> clicked_controls() {
+    return {
+        {.name = "Command1", .kind = Kind::Button, .caption = "COPY", .left = 100, .top = 100, .width = 900,
+         .height = 375, .tab_index = 0},
+        {.name = "List1", .kind = Kind::ListBox, .left = 100, .top = 600, .width = 2000, .height = 1000,
+         .tab_index = 1},
+        {.name = "File1", .kind = Kind::FileList, .left = 2200, .top = 600, .width = 2000, .height = 1000,
+         .tab_index = 2, .pattern = "*.hwm"},
+        {.name = "Dir1", .kind = Kind::FolderList, .left = 100, .top = 1700, .width = 2000, .height = 1000,
+         .tab_index = 3},
+        {.name = "Drive1", .kind = Kind::DriveList, .left = 2200, .top = 1700, .width = 2000, .height = 315,
+         .tab_index = 4},
+        {.name = "Text1", .kind = Kind::TextBox, .left = 2200, .top = 2100, .width = 2000, .height = 300,
+         .tab_index = 5},
+        {.name = "Command2", .kind = Kind::Button, .caption = "EXIT", .left = 100, .top = 2900, .width = 900,
+         .height = 375, .tab_index = 6},
+    };
+}
+
+struct ClickedTarget {
+    std::string name;
+    std::function<void(tk::ScriptedBackend&)> click;  // what a click on it tells the model
+    std::vector<std::string> after_enter;             // what Enter then does
+    std::vector<std::string> after_space;
+    std::string after_tab;                            // where Tab then goes
+};
+
+void PrintTo(const ClickedTarget& t, std::ostream* os) { *os << t.name; }
+
+enum class AfterKey { Enter, Space, Tab };
+
+class FocusFollowsTheUser : public ::testing::TestWithParam<std::tuple<ClickedTarget, AfterKey>> {
+protected:
+    FocusFollowsTheUser() {
+        h.drive.make_folder("c:\\work\\a");
+        h.drive.make_folder("c:\\work\\b");
+        h.drive.write("c:\\work\\x.hwm", "x");
+        testbase::WorkingFolder cwd(h.drive.native("c:\\work"));
+        form = &h.make(clicked_controls());
+        for (const char* name : {"Command1", "Command2"})
+            form->on(name, Event::Click, [this, name] { log.push_back(std::string("click ") + name); });
+        for (const char* name : {"Dir1", "Drive1"})
+            form->on(name, Event::Change, [this, name] { log.push_back(std::string("change ") + name + " " + (*form)[name].path()); });
+        form->on_load([this] {
+            (*form)["List1"].add_item("first");
+            (*form)["List1"].add_item("second");
+        });
+    }
+    tktest::FormHarness h;
+    tk::Form* form = nullptr;
+    std::vector<std::string> log;
+};
+
+std::string case_name(const ::testing::TestParamInfo<std::tuple<ClickedTarget, AfterKey>>& info) {
+    static const char* const keys[] = {"Enter", "Space", "Tab"};
+    return std::get<0>(info.param).name + keys[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(FocusFollowsTheUser, KeysActOnTheControlClickedLast) {
+    const auto& [target, key] = GetParam();
+    tk::run(*form);
+    h.backend.click("Command1");
+    target.click(h.backend);
+    EXPECT_EQ(focused(*form), target.name);
+    log.clear();
+    switch (key) {
+        case AfterKey::Enter: h.backend.key(13); EXPECT_EQ(log, target.after_enter); break;
+        case AfterKey::Space: h.backend.key(32); EXPECT_EQ(log, target.after_space); break;
+        case AfterKey::Tab: h.backend.tab(); EXPECT_EQ(focused(*form), target.after_tab); break;
+    }
+    EXPECT_TRUE(h.error_boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FocusFollowsTheUser,
+    ::testing::Combine(
+        ::testing::Values(
+            ClickedTarget{"List1", [](auto& ui) { ui.select("List1", 1); }, {}, {}, "File1"},
+            ClickedTarget{"File1", [](auto& ui) { ui.select("File1", 0); }, {}, {}, "Dir1"},
+            // A folder row highlighted, not opened: Enter opens it.
+            ClickedTarget{"Dir1", [](auto& ui) { ui.select("Dir1", 1); }, {"change Dir1 c:\\work\\b"}, {}, "Drive1"},
+            ClickedTarget{"Drive1", [](auto& ui) { ui.choose_drive("Drive1", "c:"); }, {}, {}, "Text1"},
+            ClickedTarget{"Text1", [](auto& ui) { ui.press_on("Text1"); }, {}, {}, "Command2"},
+            ClickedTarget{"Command2", [](auto& ui) { ui.click("Command2"); }, {"click Command2"}, {"click Command2"},
+                          "Command1"}),
+        ::testing::Values(AfterKey::Enter, AfterKey::Space, AfterKey::Tab)),
+    case_name);
+
+TEST_F(FocusAndKeys, APressOnAControlThatCannotTakeTheFocusLeavesIt) {
+    tk::run(*form);
+    form->set_focus("Text1");
+    for (const char* name : {"Image1", "Label1", "Command2"}) h.backend.press_on(name);
+    EXPECT_EQ(focused(*form), "Text1");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "fltk_options.h"
 #include "form_window.h"
+#include "list_widgets.h"
 #include "message_box.h"
 #include "picture_images.h"
 #include "timers.h"
@@ -78,9 +80,20 @@ struct FltkBackend::Impl {
                 case KeyAction::Type::Tab: f.user_tab(action.backwards); break;
                 case KeyAction::Type::AccessKey: f.user_access_key(action.letter); break;
                 case KeyAction::Type::Character: f.user_key(action.code); break;
+                case KeyAction::Type::Navigate: f.user_nav_key(action.nav); break;
                 case KeyAction::Type::Ignore: break;
             }
         });
+    }
+
+    void focused_by_press(Fl_Widget* widget) {
+        if (form == nullptr) return;
+        for (const auto& v : views) {
+            if (!v->widget()->contains(widget)) continue;
+            const std::string name = v->control().name();
+            act([&] { form->user_focus(name); });
+            return;
+        }
     }
 
     void build_window(Form& f) {
@@ -89,7 +102,8 @@ struct FltkBackend::Impl {
         int x = 0, y = 0;
         client_origin(f, x, y);
         window = std::make_unique<FormWindow>(
-            x, y, client.w, client.h, [this](const KeyAction& a) { key(a); }, [this] { sync_focus(); });
+            x, y, client.w, client.h, [this](const KeyAction& a) { key(a); }, [this] { sync_focus(); },
+            [this](Fl_Widget* widget) { focused_by_press(widget); });
         window->copy_label(f.caption().c_str());
         window->back(spec.back ? to_fl_color(*spec.back) : FL_BACKGROUND_COLOR);
         if (spec.picture) window->picture(&pictures.get(*spec.picture));
@@ -137,7 +151,7 @@ struct FltkBackend::Impl {
     std::thread display_connector;
 };
 
-FltkBackend::FltkBackend() : impl_(std::make_unique<Impl>()) {}
+FltkBackend::FltkBackend() : impl_(std::make_unique<Impl>()) { keep_options_in_code(); }
 
 FltkBackend::~FltkBackend() { impl_->await_display(); }
 
@@ -156,7 +170,7 @@ void FltkBackend::show(Form& form) {
     if (!m.window) m.build_window(form);
     m.window->show();
     const FormSpec& spec = form.spec();
-    if (m.window->border()) set_frame_buttons(*m.window, FrameButtons{spec.control_box, spec.min_button, spec.max_button});
+    set_frame_buttons(*m.window, FrameButtons{spec.control_box, spec.min_button, spec.max_button, m.window->border() != 0});
     pointer_changed(form);
     m.sync_focus();
     Fl::flush();
@@ -252,6 +266,13 @@ void FltkBackend::ended(Form&) {
     m.boxes.close_all();
     if (m.window) m.window->hide();
     Fl::flush();
+}
+
+int FltkBackend::list_rows_shown(const Control& list) {
+    const ControlView* view = impl_->view_of(&list);
+    const auto* rows = view != nullptr ? dynamic_cast<const RowList*>(view->widget()) : nullptr;
+    const int shown = rows != nullptr ? rows->rows_shown() : 0;
+    return shown > 0 ? shown : Backend::list_rows_shown(list);
 }
 
 Size FltkBackend::screen_twips() {

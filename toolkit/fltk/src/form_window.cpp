@@ -10,8 +10,12 @@
 
 namespace tk::fltk {
 
-FormWindow::FormWindow(int x, int y, int w, int h, KeySink keys, std::function<void()> focus_in)
-    : Fl_Double_Window(x, y, w, h), keys_(std::move(keys)), focus_in_(std::move(focus_in)) {}
+FormWindow::FormWindow(int x, int y, int w, int h, KeySink keys, std::function<void()> focus_in,
+                       FocusSink focused_by_press)
+    : Fl_Double_Window(x, y, w, h),
+      keys_(std::move(keys)),
+      focus_in_(std::move(focus_in)),
+      focused_by_press_(std::move(focused_by_press)) {}
 
 void FormWindow::draw() {
     // Only a whole repaint paints the back colour and the picture. When
@@ -52,6 +56,14 @@ int FormWindow::handle(int event) {
                 translate_key(Fl::event_key(), Fl::event_state(), std::string_view(Fl::event_text(), Fl::event_length()));
             if (action.type != KeyAction::Type::Ignore) keys_(action);
             return 1;
+        }
+        case FL_PUSH: {
+            // Whatever a press gave FLTK's focus to has the model's focus
+            // too, so that keys act on the control the user clicked last.
+            const int taken = Fl_Double_Window::handle(event);
+            Fl_Widget* focus = Fl::focus();
+            if (focus != nullptr && focus != this && contains(focus)) focused_by_press_(focus);
+            return taken;
         }
         case FL_FOCUS: {
             const int taken = Fl_Double_Window::handle(event);

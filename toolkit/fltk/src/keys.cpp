@@ -2,6 +2,8 @@
 
 #include <FL/Enumerations.H>
 
+#include <optional>
+
 namespace tk::fltk {
 
 namespace {
@@ -13,6 +15,18 @@ int first_code_point(std::string_view text) {
     if (b0 < 0x80) return b0;
     if ((b0 & 0xE0) == 0xC0 && text.size() >= 2) return ((b0 & 0x1F) << 6) | (static_cast<unsigned char>(text[1]) & 0x3F);
     return 0x10000;  // beyond what a character code holds
+}
+
+std::optional<NavKey> nav_key_of(int key) {
+    switch (key) {
+        case FL_Up: return NavKey::Up;
+        case FL_Down: return NavKey::Down;
+        case FL_Home: return NavKey::Home;
+        case FL_End: return NavKey::End;
+        case FL_Page_Up: return NavKey::PageUp;
+        case FL_Page_Down: return NavKey::PageDown;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -29,6 +43,11 @@ KeyAction translate_key(int key, int state, std::string_view text) {
             action.type = KeyAction::Type::AccessKey;
             action.letter = static_cast<char>(key);
         }
+        return action;
+    }
+    if (const auto nav = nav_key_of(key)) {
+        action.type = KeyAction::Type::Navigate;
+        action.nav = *nav;
         return action;
     }
     int code = -1;

@@ -1,5 +1,6 @@
 #include "list_widgets.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -94,10 +95,24 @@ void RowList::apply_rows(const std::vector<std::string>& rows) {
 }
 
 void RowList::apply_highlight(int index) {
-    if (index >= 0 && index < size())
+    if (index >= 0 && index < size()) {
         select(index + 1);
-    else
+        // A row highlighted by a key or by code scrolls just into view.
+        if (!displayed(index + 1)) {
+            if (index + 1 < topline())
+                topline(index + 1);
+            else
+                bottomline(index + 1);
+        }
+    } else {
         deselect();
+    }
+}
+
+int RowList::rows_shown() const {
+    if (size() == 0 || (window() != nullptr && !window()->shown())) return 0;
+    const int row = item_height(item_first());
+    return row > 0 ? (h() - Fl::box_dh(box())) / row : 0;
 }
 
 int RowList::text_height() const {

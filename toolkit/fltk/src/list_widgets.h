@@ -32,6 +32,8 @@ public:
     void set_row(int index, const std::string& text);
     // 0-based; -1 highlights nothing.
     void highlight(int index);
+    // Whole rows the list shows at once; 0 before it is shown.
+    int rows_shown() const;
 
 protected:
     void draw() override;

@@ -103,7 +103,8 @@ public:
             case FL_Right:
             case FL_Up:
             case FL_Down: move_focus(focused); break;
-            default: break;  // Esc and the rest do nothing
+            case FL_Escape: escape(); break;
+            default: break;
         }
         return 1;
     }
@@ -129,6 +130,15 @@ private:
         const auto it = std::find(buttons_.begin(), buttons_.end(), focused);
         const std::size_t at = it == buttons_.end() ? 0 : static_cast<std::size_t>(it - buttons_.begin());
         buttons_[(at + 1) % buttons_.size()]->take_focus();
+    }
+
+    // Esc answers OK where OK is the only answer; a Yes/No box has no
+    // cancel answer and stays.
+    void escape() {
+        if (request_.buttons != Buttons::Ok) return;
+        answer_ = Answer::Ok;
+        answered_ = true;
+        hide();
     }
 
     // The close box answers OK; a Yes/No box has no close answer.

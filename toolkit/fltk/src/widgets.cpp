@@ -253,7 +253,7 @@ private:
 class TextView : public ControlView {
 public:
     TextView(Control& c, ViewContext& ctx)
-        : ControlView(c, ctx), buffer_(std::make_unique<Fl_Text_Buffer>()), text_(new Routed<Fl_Text_Display>(0, 0, 1, 1)) {
+        : ControlView(c, ctx), buffer_(std::make_unique<Fl_Text_Buffer>()), text_(new Routed<Fl_Text_Display, true>(0, 0, 1, 1)) {
         text_->buffer(buffer_.get());
         const FltkFont font = to_fltk_font(c.font());
         text_->textfont(font.face);
@@ -278,7 +278,7 @@ private:
 
 class DriveView : public ControlView {
 public:
-    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new Routed<DriveChoice>(0, 0, 1, 1)) {
+    DriveView(Control& c, ViewContext& ctx) : ControlView(c, ctx), choice_(new DriveChoice(0, 0, 1, 1)) {
         const FltkFont font = to_fltk_font(c.font());
         choice_->textfont(font.face);
         choice_->textsize(font.size);
@@ -348,34 +348,22 @@ private:
         highlight();
     }
 
-    // The opened folder is highlighted until a subfolder is.
-    void highlight() {
-        const int index = control_.list_index();
-        list_->highlight(index >= 0 ? ancestor_count() + index : ancestor_count() - 1);
-    }
-
-    std::string path_of_row(int row) const {
-        const auto& ancestors = control_.ancestors();
-        if (row < ancestor_count()) return ancestors[static_cast<std::size_t>(row)];
-        return rt::with_trailing_backslash(control_.path()) +
-               control_.items()[static_cast<std::size_t>(row - ancestor_count())];
-    }
+    // Rows: the folders from the root down (list index -ancestors .. -1),
+    // then the subfolders (0 and up).
+    void highlight() { list_->highlight(ancestor_count() + control_.list_index()); }
 
     void clicked() {
         const int row = list_->value() - 1;
         if (row < 0) return;
         const std::string name = control_.name();
+        const int index = row - ancestor_count();
         if (Fl::event_clicks() > 0 && Fl::event() == FL_RELEASE) {
             Fl::event_clicks(0);
-            const std::string folder = path_of_row(row);
+            const std::string folder = control_.folder_at(index);
             act([&](Form& form) { form.user_open_folder(name, folder); });
-        } else if (row >= ancestor_count()) {
-            act([&](Form& form) { form.user_select(name, row - ancestor_count()); });
-        } else if (row == ancestor_count() - 1) {
-            act([&](Form& form) { form.user_select(name, -1); });
+        } else {
+            act([&](Form& form) { form.user_select(name, index); });
         }
-        // Folders above the opened one have no list index; the highlight
-        // stays on the row clicked.
     }
 
     FolderRows* list_;

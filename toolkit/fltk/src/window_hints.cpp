@@ -3,6 +3,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/x.H>
 
+#include "fltk_options.h"
 #include "pictures/pictures.h"
 
 namespace tk::fltk {
@@ -31,6 +32,7 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
         functions |= kFuncClose;
         decorations |= kDecorMenu;
     }
+    if (!buttons.title_bar) decorations = 0;
     if (buttons.minimize) {
         functions |= kFuncMinimize;
         decorations |= kDecorMinimize;
@@ -46,9 +48,13 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
     XFlush(fl_display);
 }
 
-void open_display() { fl_open_display(); }
+void open_display() {
+    keep_options_in_code();
+    fl_open_display();
+}
 
 void try_open_display() {
+    keep_options_in_code();
     if (fl_display != nullptr) return;
     if (Display* display = XOpenDisplay(nullptr)) fl_open_display(display);
 }

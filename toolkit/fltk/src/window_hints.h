@@ -8,10 +8,12 @@ struct FrameButtons {
     bool close = true;
     bool minimize = false;
     bool maximize = false;
+    bool title_bar = true;  // without one, no frame at all
 };
 
-// A title bar with only the buttons asked for and no resizing frame
-// (X11 _MOTIF_WM_HINTS). Call after the window is shown.
+// A title bar with only the buttons asked for and no resizing frame, and
+// the window manager offers only what those buttons do (X11
+// _MOTIF_WM_HINTS). Call after the window is shown.
 void set_frame_buttons(Fl_Window& window, FrameButtons buttons);
 
 // Connects to the display, when not yet connected.

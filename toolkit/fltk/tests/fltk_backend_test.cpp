@@ -132,6 +132,13 @@ TEST(TranslateKey, KeysMeanWhatTheModelExpects) {
         {0x20ac, 0, "\xE2\x82\xAC", T::Ignore, 0},  // no character code for it
         {FL_Shift_L, FL_SHIFT, "", T::Ignore, 0},
         {FL_Left, 0, "", T::Ignore, 0},
+        {FL_Up, 0, "", T::Navigate, static_cast<int>(tk::NavKey::Up)},
+        {FL_Down, FL_SHIFT, "", T::Navigate, static_cast<int>(tk::NavKey::Down)},
+        {FL_Home, 0, "", T::Navigate, static_cast<int>(tk::NavKey::Home)},
+        {FL_End, 0, "", T::Navigate, static_cast<int>(tk::NavKey::End)},
+        {FL_Page_Up, 0, "", T::Navigate, static_cast<int>(tk::NavKey::PageUp)},
+        {FL_Page_Down, 0, "", T::Navigate, static_cast<int>(tk::NavKey::PageDown)},
+        {FL_Down, FL_ALT, "", T::Ignore, 0},  // a drive list's own: it opens the list
     };
     for (const auto& c : cases) {
         const KeyAction a = tk::fltk::translate_key(c.key, c.state, c.text);
@@ -142,6 +149,8 @@ TEST(TranslateKey, KeysMeanWhatTheModelExpects) {
             EXPECT_EQ(a.letter, c.value) << "key " << c.key;
         } else if (c.type == T::Tab) {
             EXPECT_EQ(a.backwards, c.value != 0);
+        } else if (c.type == T::Navigate) {
+            EXPECT_EQ(static_cast<int>(a.nav), c.value) << "key " << c.key;
         }
     }
 }
@@ -249,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                               tk::Answer::Yes},
                       BoxCase{"EscDoesNothing", tk::Buttons::YesNo, {{FL_Escape, 0, "\x1b"}, {FL_Enter, 0, "\r"}},
                               tk::Answer::No},
-                      BoxCase{"EnterTakesOk", tk::Buttons::Ok, {{FL_Escape, 0, "\x1b"}, {FL_Enter, 0, "\r"}},
-                              tk::Answer::Ok}),
+                      BoxCase{"EnterTakesOk", tk::Buttons::Ok, {{FL_Enter, 0, "\r"}}, tk::Answer::Ok},
+                      BoxCase{"EscClosesAnOkBox", tk::Buttons::Ok, {{FL_Escape, 0, "\x1b"}}, tk::Answer::Ok}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, MessageBoxHasTheExactTitleAndNoOtherWindow) {

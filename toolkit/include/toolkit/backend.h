@@ -47,6 +47,10 @@ public:
 
     // The screen's size in twips.
     virtual Size screen_twips() = 0;
+
+    // Rows a list shows at once: how far Page Up and Page Down move. By
+    // default an estimate from its height and font.
+    virtual int list_rows_shown(const Control& list);
 };
 
 }  // namespace tk

@@ -64,8 +64,13 @@ public:
     const std::string& list(int index) const;  // RuntimeError 381 out of range
     void set_list(int index, std::string row);
     const std::vector<std::string>& items() const { return items_; }
-    int list_index() const { return list_index_; }  // selected row, -1 none
-    void set_list_index(int index);                  // highlight only
+    // The highlighted row, -1 none. Folder lists: -1 is the opened folder,
+    // -2 its parent and so on up to the root; 0 and up its subfolders.
+    int list_index() const { return list_index_; }
+    void set_list_index(int index);  // highlight only
+    int first_list_index() const;    // the lowest index a row has
+    // Folder lists: the full path of the row at `index` (as list_index).
+    std::string folder_at(int index) const;
 
     // List box tab stops in dialog units (a quarter of the font's average
     // character width). Empty: the default stops.

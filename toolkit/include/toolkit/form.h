@@ -82,12 +82,14 @@ public:
     void load();
     void user_click(std::string_view control);
     void user_key(int key_ascii);        // to the focused control, after key preview
+    void user_nav_key(NavKey key);       // arrows, Home, End, Page Up/Down: to the focused control
+    void user_focus(std::string_view control);  // a mouse press put the focus on it
     void user_access_key(char letter);   // Alt+letter
     void user_tab(bool backwards = false);
     void user_open_folder(std::string_view folder_list, std::string_view folder);  // double-click
     void user_choose_drive(std::string_view drive_list, std::string_view drive);
-    void user_select(std::string_view list, int index);  // highlight a row
-    void user_close();                   // the close box
+    void user_select(std::string_view list, int index);  // highlight a row (folder lists: see Control)
+    void user_close();                   // the close box; nothing without one
     void timer_tick(std::string_view timer);
     void mark_shown();
 
@@ -104,6 +106,9 @@ private:
     void dispatch(const std::function<void()>& body);
     void run_handler(const std::string& control, Event event);
     bool takes_focus(const Control& c) const;
+    void take_user_focus(Control& c);  // a user's action on `c` puts the focus there
+    void move_highlight(Control& list, NavKey key);
+    void step_drive(Control& drive_list, NavKey key);
 
     rt::Runtime& runtime_;
     Backend& backend_;

@@ -59,6 +59,9 @@ public:
     void attach(Form& form) { form_ = &form; }
     void click(std::string_view control);
     void key(int key_ascii);
+    void nav_key(NavKey key);
+    void press_on(std::string_view control);  // a mouse press that only moves the focus
+    void select(std::string_view list, int index);
     void tab(bool backwards = false);
     void access_key(char letter);
     void open_folder(std::string_view folder_list, std::string_view folder);
@@ -82,6 +85,9 @@ public:
     void repaint(Control& control) override;
     void ended(Form& form) override;
     Size screen_twips() override { return screen; }
+    // Rows every list shows at once; 0: the estimate from its size.
+    int rows_shown = 0;
+    int list_rows_shown(const Control& list) override;
 
 private:
     Form& form();

@@ -45,6 +45,9 @@ enum class Kind { Button, Label, ListBox, TextBox, Image, Timer, DriveList, Fold
 
 enum class Event { Load, Click, Change, KeyPress, Timer };
 
+// Keys that move inside a list rather than type a character.
+enum class NavKey { Up, Down, Home, End, PageUp, PageDown };
+
 enum class Buttons { Ok, YesNo };  // YesNo has No as the default button
 enum class Answer { Ok, Yes, No };
 

@@ -37,6 +37,7 @@ public:
     void repaint(Control& control) override;
     void ended(Form& form) override;
     Size screen_twips() override;
+    int list_rows_shown(const Control& list) override;
 
 private:
     struct Impl;
