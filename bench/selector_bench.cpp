@@ -36,6 +36,7 @@ struct Program {
 struct Shown {
     double map_ms = -1;    // start to map
     double paint_ms = -1;  // start to first complete paint
+    int unfinished = 0;    // half-drawn looks shown on the way
 };
 
 double ms_between(bench::Clock::time_point from, bench::Clock::time_point to) {
@@ -67,7 +68,7 @@ Shown run(bench::WindowWatch& watch, Program& program) {
         shown.map_ms = ms_between(started, mapped);
         if (program.finished.empty()) {
             program.finished = watch.settled_look(window, kSettleMs, kTimeoutMs);
-        } else if (watch.wait_for_look(window, program.finished, kTimeoutMs, painted)) {
+        } else if (watch.wait_for_look(window, program.finished, kTimeoutMs, painted, shown.unfinished)) {
             shown.paint_ms = ms_between(started, painted);
         }
     }
@@ -97,6 +98,7 @@ int start_to_complete_paint(int runs) {
     if (!learn_look(watch, ours) || !learn_look(watch, empty)) return 1;
 
     std::vector<double> our_maps, our_paints, empty_maps, empty_paints, ratios;
+    int half_drawn = 0;
     for (int i = 0; i < runs + kWarmUp; ++i) {
         const Shown a = run(watch, ours);
         const Shown b = run(watch, empty);
@@ -111,11 +113,13 @@ int start_to_complete_paint(int runs) {
         empty_maps.push_back(b.map_ms);
         empty_paints.push_back(b.paint_ms);
         ratios.push_back(a.paint_ms / b.paint_ms);
+        if (a.unfinished > 0) ++half_drawn;
     }
     const double ratio = bench::median(ratios);
     std::printf("start to first complete paint, %d pairs, alternating\n", runs);
     std::printf("  selector:     %.1f ms (median; %.1f-%.1f), mapped at %.1f ms\n", bench::median(our_paints),
                 bench::min_of(our_paints), bench::max_of(our_paints), bench::median(our_maps));
+    std::printf("  selector runs that showed a half-drawn window on the way: %d\n", half_drawn);
     std::printf("  empty window: %.1f ms (median; %.1f-%.1f), mapped at %.1f ms\n", bench::median(empty_paints),
                 bench::min_of(empty_paints), bench::max_of(empty_paints), bench::median(empty_maps));
     std::printf("  ratio: %.2f (median of pairs; quartiles %.2f-%.2f); goal <= %.1f: %s\n", ratio,

@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace bench {
 
@@ -15,6 +16,15 @@ namespace {
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 constexpr int kFrameDepth = 2;  // a frame's client, or the client inside a frame's decoration
+
+// Every pixel alike: nothing drawn yet (the window's background, or what
+// lay under it).
+bool blank(const Look& pixels) {
+    constexpr std::size_t kPixel = 4;
+    for (std::size_t i = kPixel; i + kPixel <= pixels.size(); i += kPixel)
+        if (std::memcmp(pixels.data() + i, pixels.data(), kPixel) != 0) return false;
+    return true;
+}
 
 int ms_until(Clock::time_point deadline) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
@@ -137,8 +147,10 @@ Look WindowWatch::settled_look(Window window, int quiet_ms, int timeout_ms) {
     }
 }
 
-bool WindowWatch::wait_for_look(Window window, const Look& finished, int timeout_ms, Clock::time_point& shown) {
+bool WindowWatch::wait_for_look(Window window, const Look& finished, int timeout_ms, Clock::time_point& shown,
+                                int& unfinished) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    unfinished = 0;
     const auto last_change = [&] {
         const auto it = last_change_.find(window);
         return it != last_change_.end() ? it->second : Clock::time_point::min();
@@ -152,7 +164,8 @@ bool WindowWatch::wait_for_look(Window window, const Look& finished, int timeout
         if (!looked || changed > looked_at) {
             looked = true;
             looked_at = Clock::now();
-            if (look(window) == finished) {
+            const Look pixels = look(window);
+            if (pixels == finished) {
                 // A change that arrived while the pixels were read may be the
                 // one that completed them: then they were complete by now.
                 pump(0);
@@ -162,6 +175,7 @@ bool WindowWatch::wait_for_look(Window window, const Look& finished, int timeout
                     shown = changed == Clock::time_point::min() ? looked_at : changed;
                 return true;
             }
+            if (changed != Clock::time_point::min() && !blank(pixels)) ++unfinished;
             continue;
         }
         const int left = ms_until(deadline);

@@ -43,7 +43,10 @@ public:
     Look settled_look(Window window, int quiet_ms, int timeout_ms);
     // The first moment the window showed `finished`, counted from the
     // change of its pixels that completed it; false after `timeout_ms`.
-    bool wait_for_look(Window window, const Look& finished, int timeout_ms, Clock::time_point& shown);
+    // `unfinished` counts the looks it showed on the way that were neither
+    // blank nor finished (a half-drawn window).
+    bool wait_for_look(Window window, const Look& finished, int timeout_ms, Clock::time_point& shown,
+                       int& unfinished);
 
     // A left click at (x, y) in the window, as a person gives it.
     void click(Window window, int x, int y);
