@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
+using testing::entries_of;
 
 using testing::error_of;
 
@@ -25,13 +26,6 @@ protected:
     TempFolder tmp;
     PathSpace paths{{{'c', tmp.path()}}};
     FileSystem files{paths};
-
-    std::vector<std::string> entries_of(const std::string& folder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(FileSystemTest, CopyReplacesTheTargetAndKeepsTheModeBits) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,7 +14,6 @@
 namespace rt {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
@@ -26,11 +24,7 @@ protected:
     TempFolder tmp;
     std::string target = tmp / "data.hwm";
 
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(tmp.path())) names.push_back(entry.path().filename());
-        return names;
-    }
+    std::vector<std::string> entries() const { return testing::entries_of(tmp.path()); }
 
     ReplacingFile written(const std::string& bytes, mode_t mode) {
         std::optional<ReplacingFile> file = ReplacingFile::create_unnamed(tmp.path(), mode);
