@@ -12,7 +12,7 @@
 // program file lies, as it copies there), after the earlier runs' writes
 // reached the disk; the source files are in the page cache. Runs alternate;
 // the figure is the median of the pairs' ratios of throughput.
-//   copier_bench [runs]
+//   copier_bench [runs] [GB|KB]   (the second: that set alone)
 #include <signal.h>
 
 #include <cstdint>
@@ -105,6 +105,7 @@ struct CopierRun {
     bench::ChildRun whole;
     double to_window = 0;  // start to the window's map
     double copy = 0;       // the click to the box's map
+    double end = 0;        // the box's map to the end of the process
 };
 
 // The copier from `folder` (its program folder, the target), c: at `root`.
@@ -146,6 +147,7 @@ CopierRun run_copier(bench::WindowWatch& watch, const fs::path& root, const fs::
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
     run.whole.seconds = bench::seconds_since(started);
+    if (answered) run.end = bench::seconds_since(boxed);
     run.whole.peak_rss_mb = usage.ru_maxrss / 1024.0;
     if (answered && WIFEXITED(status)) run.whole.exit_code = WEXITSTATUS(status);
     return run;
@@ -167,7 +169,7 @@ bool compare(bench::WindowWatch& watch, const fs::path& root, const FileSet& set
     const fs::path source = root / kSourceFolder;
     write_client_files(source, set);
     const double megabytes = static_cast<double>(total_of(set)) / 1e6;
-    std::vector<double> ours, theirs, ratios, peaks, starts, copies;
+    std::vector<double> ours, theirs, ratios, peaks, starts, copies, ends;
     for (int i = 0; i < runs; ++i) {
         CopierRun a;
         bench::ChildRun b;
@@ -192,13 +194,14 @@ bool compare(bench::WindowWatch& watch, const fs::path& root, const FileSet& set
         peaks.push_back(a.whole.peak_rss_mb);
         starts.push_back(a.to_window * 1000);
         copies.push_back(a.copy * 1000);
+        ends.push_back(a.end * 1000);
     }
     const double ratio = bench::median(ratios);
     std::printf("%s: %d client files, %.0f MB in all, %d pairs, alternating\n", set.name, kFiles, megabytes, runs);
     std::printf("  copier, whole process: %.0f MB/s (median; %.0f-%.0f), peak RSS %.1f MB (largest)\n",
                 bench::median(ours), bench::min_of(ours), bench::max_of(ours), bench::max_of(peaks));
-    std::printf("    of which start to window %.0f ms, COPY click to box %.0f ms (medians)\n", bench::median(starts),
-                bench::median(copies));
+    std::printf("    of which start to window %.0f ms, COPY click to box %.0f ms, box to end %.0f ms (medians)\n",
+                bench::median(starts), bench::median(copies), bench::median(ends));
     std::printf("  cp, whole process:     %.0f MB/s (median; %.0f-%.0f)\n", bench::median(theirs),
                 bench::min_of(theirs), bench::max_of(theirs));
     std::printf("  ratio: %.2f (median of pairs; quartiles %.2f-%.2f); goal >= %.2f: %s\n", ratio,
@@ -211,8 +214,9 @@ bool compare(bench::WindowWatch& watch, const fs::path& root, const FileSet& set
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    const char* only = argc > 2 ? argv[2] : nullptr;  // a part of one set's name: that set alone
     if (runs < 1) {
-        std::fprintf(stderr, "usage: copier_bench [runs]   (needs a display, e.g. under xvfb-run)\n");
+        std::fprintf(stderr, "usage: copier_bench [runs] [GB|KB]   (needs a display, e.g. under xvfb-run)\n");
         return 2;
     }
     bench::WindowWatch watch;
@@ -222,6 +226,7 @@ int main(int argc, char** argv) {
         {"2,000 files of 50 KB", std::vector<std::int64_t>(kFiles, 50 * 1024)},
     };
     for (const FileSet& set : sets) {
+        if (only != nullptr && std::string(set.name).find(only) == std::string::npos) continue;
         bench::TempFolder root("hwm-bench-copy");
         if (!compare(watch, root.path(), set, runs)) return 1;
     }
