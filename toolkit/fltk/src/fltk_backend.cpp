@@ -161,6 +161,7 @@ void FltkBackend::prepare_window_in_background(const Form& form) {
     auto decoder = std::make_shared<std::thread>([&m, paint] { decode_pictures(*paint, m.pictures); });
     m.display_connector = std::thread([&m, paint, configuration, decoder] {
         try_open_display();
+        learn_frame_hints();
         configuration->join();
         if (display_open()) load_fonts(*paint);
         decoder->join();
