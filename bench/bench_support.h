@@ -29,11 +29,16 @@ inline double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-inline double median(std::vector<double> values) {
+// The value below which a share `q` (0 to 1) of the values lie.
+inline double quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
 }
+
+inline double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
+inline double min_of(const std::vector<double>& values) { return quantile(values, 0); }
+inline double max_of(const std::vector<double>& values) { return quantile(values, 1); }
 
 // A fresh folder under the system's temporary folder, removed with
 // everything in it when this goes; path() is its root.

@@ -539,6 +539,9 @@ std::vector<unsigned char> encode_jpeg(const RgbImage& image, int quality) {
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);
   cinfo.optimize_coding = TRUE;
+  // A restart marker after every row of blocks lets a large picture be
+  // decoded in two parts at once.
+  cinfo.restart_in_rows = 1;
   jpeg_start_compress(&cinfo, TRUE);
   const auto stride = static_cast<std::size_t>(image.width) * 3;
   while (cinfo.next_scanline < cinfo.image_height) {

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     rt::X11WindowActivator windows;
     rt::ProcessRuntime process(copier::kAppTitle, argc, argv, windows);
     tk::FltkBackend ui;
-    ui.connect_display_in_background();
     copier::Form1 form(process.runtime(), ui);
+    ui.prepare_window_in_background(form);
     return tk::run(form);
 }

@@ -33,12 +33,18 @@ private:
     int fd_;
 };
 
-// Copies with the kernel's own copy where it can, else through a buffer.
-void copy_bytes(int from, int to) {
+// Copies `size` bytes (to the end where the size is not known, 0) with the
+// kernel's own copy where it can, else through a buffer.
+void copy_bytes(int from, int to, off_t size) {
+    off_t done = 0;
     for (;;) {
+        if (size > 0 && done >= size) return;
         ssize_t copied = copy_file_range(from, nullptr, to, nullptr, kChunk * 64, 0);
         if (copied == 0) return;
-        if (copied > 0) continue;
+        if (copied > 0) {
+            done += copied;
+            continue;
+        }
         if (errno == EINTR) continue;
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
         detail::raise_for_write(errno);
@@ -76,7 +82,8 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     if (S_ISDIR(source_stat.st_mode)) throw RuntimeError(kPathFileAccess);
 
     struct stat target_stat {};
-    if (stat(target.c_str(), &target_stat) == 0) {
+    const bool target_exists = stat(target.c_str(), &target_stat) == 0;
+    if (target_exists) {
         // The rename at the end would replace what open() would refuse.
         if (S_ISDIR(target_stat.st_mode) || detail::is_read_only(target_stat) || access(target.c_str(), W_OK) != 0)
             throw RuntimeError(kPathFileAccess);
@@ -84,10 +91,24 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
         throw RuntimeError(error_number_from_errno(errno));
     }
 
+    const mode_t mode = source_stat.st_mode & 07777;
+    if (!target_exists) {
+        // A new file is written without a name and named once complete: no
+        // temporary name to create and rename, nothing left on failure.
+        if (std::optional<ReplacingFile> out = ReplacingFile::create_unnamed(detail::parent_folder(target), mode)) {
+            copy_bytes(in.get(), out->fd(), source_stat.st_size);
+            const int err = out->replace(target, mode);
+            if (err == 0) return;
+            if (err != EEXIST) detail::raise_for_write(err);
+            // A file of that name appeared meanwhile: it is replaced as below.
+            if (lseek(in.get(), 0, SEEK_SET) != 0) throw RuntimeError(error_number_from_errno(errno));
+        }
+    }
+
     std::optional<ReplacingFile> out = ReplacingFile::beside(target);
     if (!out) detail::raise_for_write(errno);
-    copy_bytes(in.get(), out->fd());
-    if (int err = out->replace(target, source_stat.st_mode & 07777); err != 0) detail::raise_for_write(err);
+    copy_bytes(in.get(), out->fd(), source_stat.st_size);
+    if (int err = out->replace(target, mode); err != 0) detail::raise_for_write(err);
 }
 
 void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {

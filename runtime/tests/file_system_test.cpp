@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
+using testing::entries_of;
 
 using testing::error_of;
 
@@ -28,13 +29,6 @@ protected:
     TempFolder tmp;
     PathSpace paths{{{'c', tmp.path()}}};
     FileSystem files{paths};
-
-    std::vector<std::string> entries_of(const std::string& folder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(FileSystemTest, CopyReplacesTheTargetAndKeepsTheModeBits) {
@@ -51,11 +45,29 @@ TEST_F(FileSystemTest, CopyReplacesTheTargetAndKeepsTheModeBits) {
     EXPECT_EQ(entries_of(tmp / "dst"), std::vector<std::string>{"data.hwm"});
 }
 
+// A new target appears whole, with the source's mode bits (also those the
+// process's umask would take away), and nothing else beside it.
 TEST_F(FileSystemTest, CopyCreatesANewTarget) {
-    write_file(tmp / "a.hwm", "");
-    files.file_copy("c:\\a.hwm", "c:\\b.hwm");
-    EXPECT_TRUE(files.file_exists("c:\\b.hwm"));
-    EXPECT_EQ(files.file_len("c:\\b.hwm"), 0);
+    struct Case {
+        std::size_t size;
+        mode_t mode;
+    };
+    const Case cases[] = {{0, 0644}, {1, 0600}, {(2 << 20) + 5, 0750}, {4096, 0777}, {70000, 0666}};
+    const mode_t mask = umask(022);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, mode " + std::to_string(c.mode));
+        fs::remove_all(tmp / "dst");
+        const std::string bytes(c.size, 'q');
+        write_file(tmp / "src/a.hwm", bytes, c.mode);
+        fs::create_directories(tmp / "dst");
+        files.file_copy("c:\\src\\a.hwm", "c:\\dst\\b.hwm");
+        EXPECT_EQ(read_file(tmp / "dst/b.hwm"), bytes);
+        struct stat st {};
+        ASSERT_EQ(stat((tmp / "dst/b.hwm").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(entries_of(tmp / "dst"), std::vector<std::string>{"b.hwm"});
+    }
+    umask(mask);
 }
 
 // The temporary file must fit wherever the target's name fits: 255 bytes
@@ -167,7 +179,11 @@ TEST_F(FileSystemTest, ListsVisiblePlainFilesMatchingThePattern) {
 TEST_F(FileSystemTest, ListsVisibleSubfolders) {
     for (const char* name : {"Beta", "alpha", ".git", "gamma.hwm", "up\\.."}) fs::create_directories(tmp / "data/" + name);
     write_file(tmp / "data/file", "x");
-    EXPECT_EQ(files.list_folders("c:\\data"), (std::vector<std::string>{"alpha", "Beta", "gamma.hwm"}));
+    // Links count as what they point to.
+    fs::create_directory_symlink(tmp / "data/alpha", tmp / "data/delta");
+    fs::create_symlink(tmp / "data/file", tmp / "data/epsilon");
+    fs::create_symlink(tmp / "data/gone", tmp / "data/zeta");
+    EXPECT_EQ(files.list_folders("c:\\data"), (std::vector<std::string>{"alpha", "Beta", "delta", "gamma.hwm"}));
     EXPECT_EQ(error_of([&] { files.list_folders("c:\\missing"); }), kPathNotFound);
 }
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     rt::ProcessRuntime process(selector::kAppTitle, argc, argv, windows);
     plat::PosixWinApi api(process.runtime().paths);
     tk::FltkBackend ui;
-    ui.connect_display_in_background();
     selector::Form1 form(process.runtime(), ui, api);
+    ui.prepare_window_in_background(form);
     return tk::run(form);
 }

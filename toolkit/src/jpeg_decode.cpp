@@ -1,10 +1,13 @@
 #include "jpeg_decode.h"
 
+#include "jpeg_halves.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -15,6 +18,9 @@ namespace {
 
 constexpr int kDenominator = 8;
 constexpr int kChannels = 3;
+// Up to 4/8, libjpeg decodes a 4:2:0 picture's colour at full size, so no
+// row depends on the rows of the next part.
+constexpr int kLargestCutScale = 4;
 
 // What libjpeg gives for a side of `size` pixels decoded at n/8: rounded up.
 long scaled_side(int size, int eighths) { return (static_cast<long>(size) * eighths + kDenominator - 1) / kDenominator; }
@@ -40,6 +46,7 @@ void note_warning(j_common_ptr info, int level) {
 struct Request {
     int at_least_w, at_least_h;  // 0: own size
     int keep_w, keep_h;          // 0: all of it
+    int eighths = 0;             // the scale; 0: from at_least_w, at_least_h
 };
 
 struct Pixels {
@@ -69,7 +76,8 @@ bool decode_pixels(const unsigned char* data, std::size_t size, Request request,
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     info.scale_denom = kDenominator;
-    info.scale_num = request.at_least_w > 0 || request.at_least_h > 0
+    info.scale_num = request.eighths > 0 ? request.eighths
+                     : request.at_least_w > 0 || request.at_least_h > 0
                          ? jpeg_scale_eighths(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
                                               request.at_least_w, request.at_least_h)
                          : kDenominator;
@@ -118,6 +126,19 @@ std::unique_ptr<Fl_RGB_Image> decode(const unsigned char* data, std::size_t size
     return image;
 }
 
+// One picture of the rows of `top` above those of `bottom` (same width).
+std::unique_ptr<Fl_RGB_Image> stacked(const Fl_RGB_Image& top, const Fl_RGB_Image& bottom) {
+    const std::size_t line = static_cast<std::size_t>(top.w()) * kChannels;
+    const std::size_t top_bytes = line * static_cast<std::size_t>(top.h());
+    const std::size_t bottom_bytes = line * static_cast<std::size_t>(bottom.h());
+    auto* pixels = new unsigned char[top_bytes + bottom_bytes];
+    std::memcpy(pixels, top.data()[0], top_bytes);
+    std::memcpy(pixels + top_bytes, bottom.data()[0], bottom_bytes);
+    auto image = std::make_unique<Fl_RGB_Image>(pixels, top.w(), top.h() + bottom.h(), kChannels);
+    image->alloc_array = 1;  // the image frees the pixels
+    return image;
+}
+
 }  // namespace
 
 int jpeg_scale_eighths(int width, int height, int want_w, int want_h) {
@@ -128,7 +149,22 @@ int jpeg_scale_eighths(int width, int height, int want_w, int want_h) {
 
 std::unique_ptr<Fl_RGB_Image> decode_jpeg_at_least(const unsigned char* data, std::size_t size, int want_w,
                                                    int want_h) {
-    return decode(data, size, Request{std::max(want_w, 1), std::max(want_h, 1), 0, 0});
+    const Request whole{std::max(want_w, 1), std::max(want_h, 1), 0, 0};
+    const JpegLowerPart lower = jpeg_lower_part(data, size);
+    if (lower.bytes.empty()) return decode(data, size, whole);
+    const int eighths = jpeg_scale_eighths(lower.width, lower.height, whole.at_least_w, whole.at_least_h);
+    // Above this scale the colour is smoothed across rows, so the parts
+    // would not meet exactly.
+    if (eighths > kLargestCutScale) return decode(data, size, whole);
+    // The lower part on a thread of its own; the upper part here, from the
+    // whole picture's bytes, stopping where the lower part begins.
+    std::unique_ptr<Fl_RGB_Image> bottom;
+    std::thread lower_decoder([&] { bottom = decode(lower.bytes.data(), lower.bytes.size(), Request{0, 0, 0, 0, eighths}); });
+    const int top_rows = static_cast<int>(scaled_side(lower.top_rows, eighths));
+    std::unique_ptr<Fl_RGB_Image> top = decode(data, size, Request{0, 0, 0, top_rows, eighths});
+    lower_decoder.join();
+    if (!top || !bottom || top->w() != bottom->w() || top->h() != top_rows) return nullptr;
+    return stacked(*top, *bottom);
 }
 
 std::unique_ptr<Fl_RGB_Image> decode_jpeg_top_left(const unsigned char* data, std::size_t size, int keep_w,

@@ -21,7 +21,8 @@ public:
     // with 75, as do refused access and a folder; 53 source missing; 76
     // target folder missing; 61 disk full. Read-only means no write bit at
     // all and holds for the superuser too. The copy keeps the source's mode
-    // bits; the temporary file (see ReplacingFile) is removed on failure.
+    // bits; the temporary file (see ReplacingFile) is removed on failure
+    // (where `to` does not exist yet, an unnamed file in its folder instead).
     void file_copy(std::string_view from, std::string_view to) const;
     // Removes the temporary files that replacements cut short (the process
     // killed part-way) left in `folder`, and nothing else. Never fails: what

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "first_paint.h"
 #include "fltk_options.h"
 #include "form_window.h"
 #include "list_widgets.h"
@@ -144,7 +145,8 @@ struct FltkBackend::Impl {
     std::vector<std::unique_ptr<ControlView>> views;
     std::unique_ptr<FormWindow> window;  // destroyed first: its widgets belong to the views' controls
 
-    // Hands the display over to this thread before FLTK is used here.
+    // Hands the display (and the pictures) over to this thread before FLTK
+    // is used here.
     void await_display() {
         if (display_connector.joinable()) display_connector.join();
     }
@@ -159,6 +161,26 @@ void FltkBackend::connect_display_in_background() {
     if (impl_->display_connector.joinable() || display_open()) return;
     // Only that thread touches FLTK until await_display() joins it.
     impl_->display_connector = std::thread(try_open_display);
+}
+
+void FltkBackend::prepare_window_in_background(const Form& form) {
+    Impl& m = *impl_;
+    if (m.display_connector.joinable() || display_open()) return;
+    // Until await_display() joins the connector, it alone (after the
+    // decoder) touches the picture cache and it alone touches FLTK.
+    auto paint = std::make_shared<const FirstPaint>(first_paint_of(form));
+    // The font configuration is read and the pictures decoded meanwhile;
+    // the fonts themselves and sending the pictures need the display.
+    auto configuration = std::make_shared<std::thread>(load_font_configuration);
+    auto decoder = std::make_shared<std::thread>([&m, paint] { decode_pictures(*paint, m.pictures); });
+    m.display_connector = std::thread([&m, paint, configuration, decoder] {
+        try_open_display();
+        learn_frame_hints();
+        configuration->join();
+        if (display_open()) load_fonts(*paint);
+        decoder->join();
+        if (display_open()) send_pictures(*paint, m.pictures);
+    });
 }
 
 void FltkBackend::show(Form& form) {

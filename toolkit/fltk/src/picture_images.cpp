@@ -13,6 +13,7 @@
 #include <string>
 
 #include "jpeg_decode.h"
+#include "stretch.h"
 
 namespace tk::fltk {
 
@@ -67,8 +68,7 @@ std::unique_ptr<Fl_RGB_Image> decode_whole(const Picture& picture) {
 
 std::unique_ptr<Fl_Image> stretch(std::unique_ptr<Fl_RGB_Image> image, int w, int h) {
     if (!image || (image->w() == w && image->h() == h)) return image;
-    Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
-    return std::unique_ptr<Fl_Image>(image->copy(w, h));
+    return stretched_bilinear(*image, w, h);
 }
 
 std::unique_ptr<Fl_Image> crop(const Fl_RGB_Image& image, int w, int h) {
@@ -111,8 +111,7 @@ Fl_Image* PictureImage::stretched(int w, int h) {
         made = stretch(decode_jpeg_at_least(picture_.data, picture_.size, w, h), w, h);
     } else if (Fl_RGB_Image* source = whole()) {
         if (source->w() == w && source->h() == h) return source;
-        Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
-        made.reset(source->copy(w, h));
+        made = stretched_bilinear(*source, w, h);
     }
     trim(stretched_);
     auto& slot = stretched_[{w, h}];

@@ -22,6 +22,7 @@ constexpr long kDecorTitle = 1L << 3;
 constexpr long kDecorMenu = 1L << 4;
 constexpr long kDecorMinimize = 1L << 5;
 constexpr long kDecorMaximize = 1L << 6;
+constexpr const char* kFrameHints = "_MOTIF_WM_HINTS";
 }  // namespace
 
 void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
@@ -42,10 +43,14 @@ void set_frame_buttons(Fl_Window& window, FrameButtons buttons) {
         decorations |= kDecorMaximize;
     }
     long hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
-    const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    const Atom atom = XInternAtom(fl_display, kFrameHints, False);
     XChangeProperty(fl_display, fl_xid(&window), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
     XFlush(fl_display);
+}
+
+void learn_frame_hints() {
+    if (fl_display != nullptr) XInternAtom(fl_display, kFrameHints, False);
 }
 
 void open_display() {

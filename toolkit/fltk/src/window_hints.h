@@ -15,6 +15,9 @@ struct FrameButtons {
 // the window manager offers only what those buttons do (X11
 // _MOTIF_WM_HINTS). Call after the window is shown.
 void set_frame_buttons(Fl_Window& window, FrameButtons buttons);
+// Learns the name of those hints from the X server ahead (Xlib keeps it),
+// so that setting them after the map waits for no answer.
+void learn_frame_hints();
 
 // Connects to the display, when not yet connected.
 void open_display();

@@ -20,6 +20,11 @@ public:
     // Without a display nothing happens here; showing the window then
     // fails as it always would.
     void connect_display_in_background();
+    // As connect_display_in_background(), and meanwhile the window's fonts
+    // (with the glyphs of its texts) are opened and its pictures decoded at
+    // the sizes drawn, as its table gives them, so that the first paint
+    // after the window is mapped is quick and shows the finished window.
+    void prepare_window_in_background(const Form& form);
 
     void show(Form& form) override;
     void run(Form& form) override;
