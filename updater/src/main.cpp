@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     plat::CurlDownloader downloader(process.runtime().paths);
     plat::PosixWinApi api(process.runtime().paths, &downloader);
     tk::FltkBackend ui;
-    ui.connect_display_in_background();
     updater::Form1 form(process.runtime(), ui, api, update_server());
+    ui.prepare_window_in_background(form);
     return tk::run(form);
 }
