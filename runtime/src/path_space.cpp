@@ -187,10 +187,4 @@ const std::string& PathSpace::root_of(char drive) const {
     return it->second;
 }
 
-std::string with_trailing_backslash(std::string_view folder) {
-    std::string path(folder);
-    if (path.empty() || path.back() != '\\') path += '\\';
-    return path;
-}
-
 }  // namespace rt

@@ -151,9 +151,4 @@ void X11WindowActivator::activate(std::string_view title) {
     XSync(dpy, False);  // errors of the requests above arrive while ours is the handler
 }
 
-void FakeWindowActivator::activate(std::string_view title) {
-    ++calls;
-    if (std::find(open.begin(), open.end(), title) == open.end()) throw RuntimeError(kInvalidCall);
-}
-
 }  // namespace rt

@@ -21,6 +21,12 @@ public:
     void activate(std::string_view title) override;
 };
 
+// Windows: FindWindowA by the exact title; a minimised window is restored.
+class Win32WindowActivator : public WindowActivator {
+public:
+    void activate(std::string_view title) override;
+};
+
 // For tests: windows that "exist" are the titles in `open`.
 class FakeWindowActivator : public WindowActivator {
 public:

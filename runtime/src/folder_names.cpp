@@ -1,0 +1,74 @@
+// Names in folders, the same on every platform: the order of listings, how
+// patterns match, how a folder is joined to a name.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "name_order.h"
+#include "runtime/file_system.h"
+#include "runtime/path_space.h"
+
+namespace rt {
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// What remains of a pattern once the name is used up matches nothing but
+// stars and one dot, so "*.*" and "abc." also match a name without a dot.
+bool matches_empty(std::string_view pattern) {
+    bool dot = false;
+    for (char c : pattern) {
+        if (c == '*') continue;
+        if (c == '.' && !dot) {
+            dot = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool less_ignoring_case(const std::string& a, const std::string& b) {
+    auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                               [](char x, char y) { return lower(x) < lower(y); });
+    if (folded) return true;
+    bool equal_folded = a.size() == b.size() &&
+                        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+    return equal_folded && a < b;  // a stable order for names that differ in case only
+}
+
+}  // namespace detail
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+    // Iterative match with one back-track point at the latest star.
+    std::size_t n = 0, p = 0;
+    std::size_t star = std::string_view::npos, star_n = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_n = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++star_n;
+        } else {
+            return false;
+        }
+    }
+    return matches_empty(pattern.substr(p));
+}
+
+std::string with_trailing_backslash(std::string_view folder) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
+}
+
+}  // namespace rt

@@ -1,0 +1,48 @@
+// The native path facts the portable text files ask for, on Windows.
+#include <windows.h>
+
+#include <cerrno>
+
+#include "../native_errors.h"
+#include "runtime/error.h"
+#include "win32_errors.h"
+
+namespace rt::detail {
+
+std::string parent_folder(const std::string& native_path) { return win32::parent_folder(native_path); }
+
+std::string working_folder() {
+    const DWORD needed = GetCurrentDirectoryA(0, nullptr);
+    if (needed == 0) return {};
+    std::string buffer(needed, '\0');
+    const DWORD length = GetCurrentDirectoryA(needed, buffer.data());
+    if (length == 0 || length >= needed) return {};
+    buffer.resize(length);
+    return buffer;
+}
+
+int error_number_for_path(int err, const std::string& native_path) {
+    if (err == ENOENT) {
+        const DWORD attributes = GetFileAttributesA(parent_folder(native_path).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return kPathNotFound;
+        return kFileNotFound;
+    }
+    return error_number_from_errno(err);
+}
+
+bool is_read_only(const struct stat& st) { return (st.st_mode & _S_IWRITE) == 0; }
+
+bool is_read_only_file(const std::string& native_path) {
+    const DWORD attributes = GetFileAttributesA(native_path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+void raise_for_path(int err, const std::string& native_path) {
+    throw RuntimeError(error_number_for_path(err, native_path));
+}
+
+void raise_for_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
+
+}  // namespace rt::detail
