@@ -93,7 +93,9 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
     // programs see it, then the platform collapses "." and "..".
     const std::string full = full_path(absolute(windows_path));
     if (!has_drive(full)) return full;  // a network path: as it is
-    return rooted(root_of(full[0]), std::string_view(full).substr(2));
+    const std::string& root = root_of(full[0]);
+    if (root == drive_root(lower(full[0]))) return full;  // the drive as itself
+    return rooted(root, std::string_view(full).substr(2));
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {
@@ -110,6 +112,8 @@ std::string PathSpace::to_windows(std::string_view native_path) const {
     }
     if (best == nullptr) throw RuntimeError(kPathNotFound);
     while (!best_below.empty() && is_separator(best_below.back())) best_below.remove_suffix(1);
+    if (best->second == drive_root(best->first))  // the drive as itself: the path as given
+        return rooted(std::string(native_path.substr(0, 3)), best_below);
     return rooted(drive_root(best->first), best_below);
 }
 
