@@ -1,11 +1,12 @@
 // Names in folders, the same on every platform: the order of listings, how
-// patterns match, how a folder is joined to a name.
+// patterns match, how a folder is joined to a name, which drives there are.
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
 #include "name_order.h"
+#include "runtime/error.h"
 #include "runtime/file_system.h"
 #include "runtime/path_space.h"
 
@@ -69,6 +70,18 @@ std::string with_trailing_backslash(std::string_view folder) {
     std::string path(folder);
     if (path.empty() || path.back() != '\\') path += '\\';
     return path;
+}
+
+std::vector<char> PathSpace::drives() const {
+    std::vector<char> letters;
+    for (const auto& drive : drives_) letters.push_back(drive.first);
+    return letters;
+}
+
+const std::string& PathSpace::root_of(char drive) const {
+    auto it = drives_.find(lower(drive));
+    if (it == drives_.end()) throw RuntimeError(kPathNotFound);
+    return it->second;
 }
 
 }  // namespace rt

@@ -25,6 +25,19 @@ std::string working_folder() {
     return buffer;
 }
 
+std::string own_executable() {
+    std::string buffer(4096, '\0');
+    for (;;) {
+        ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 int error_number_for_path(int err, const std::string& native_path) {
     if (err == ENOENT) {
         struct stat st {};

@@ -15,6 +15,10 @@ int error_number_for_path(int err, const std::string& native_path);
 // The folder part of a native path ("/" for "/a", "." for "a").
 std::string parent_folder(const std::string& native_path);
 
+// The absolute path of the running program's own file, or "" when it
+// cannot be read.
+std::string own_executable();
+
 // The native working folder, or "" when it cannot be read; each caller
 // chooses its own fallback.
 std::string working_folder();

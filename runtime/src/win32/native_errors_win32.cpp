@@ -11,6 +11,19 @@ namespace rt::detail {
 
 std::string parent_folder(const std::string& native_path) { return win32::parent_folder(native_path); }
 
+std::string own_executable() {
+    std::string buffer(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);  // cut short: the name did not fit
+    }
+}
+
 std::string working_folder() {
     const DWORD needed = GetCurrentDirectoryA(0, nullptr);
     if (needed == 0) return {};

@@ -137,16 +137,4 @@ std::string PathSpace::current_folder() const {
     return to_windows(cwd);
 }
 
-std::vector<char> PathSpace::drives() const {
-    std::vector<char> letters;
-    for (const auto& drive : drives_) letters.push_back(drive.first);
-    return letters;
-}
-
-const std::string& PathSpace::root_of(char drive) const {
-    auto it = drives_.find(lower(drive));
-    if (it == drives_.end()) throw RuntimeError(kPathNotFound);
-    return it->second;
-}
-
 }  // namespace rt
