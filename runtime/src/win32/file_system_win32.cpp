@@ -128,6 +128,7 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     std::optional<Win32ReplacingFile> out = Win32ReplacingFile::create(target);
     if (!out) win32::raise_last_error(true);
     copy_bytes(in.get(), *out);
+    in.reset();  // a copy onto itself replaces the source, which an open handle would refuse
     if (DWORD code = out->replace(); code != 0) throw RuntimeError(win32::error_number_from_code(code, true));
 }
 

@@ -60,6 +60,8 @@ TEST_F(Win32Files, CopyReplacesTheTargetThroughATemporaryFileBesideIt) {
     EXPECT_EQ(read_file(to), "new bytes");
     fs.file_copy(from, tmp.at("fresh.hwm"));
     EXPECT_EQ(read_file(tmp.at("fresh.hwm")), "new bytes");
+    fs.file_copy(from, from);  // onto itself: the same bytes
+    EXPECT_EQ(read_file(from), "new bytes");
     EXPECT_EQ(all_entries(), (Names{"fresh.hwm", "from.hwm", "to.hwm"}));
 }
 
