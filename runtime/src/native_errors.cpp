@@ -8,6 +8,9 @@
 
 namespace rt::detail {
 
+const char* const kReadBinary = "rbe";
+const char* const kWriteBinary = "wbe";
+
 std::string parent_folder(const std::string& native_path) {
     auto slash = native_path.find_last_of('/');
     if (slash == std::string::npos) return ".";

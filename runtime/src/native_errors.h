@@ -15,6 +15,11 @@ int error_number_for_path(int err, const std::string& native_path);
 // The folder part of a native path ("/" for "/a", "." for "a").
 std::string parent_folder(const std::string& native_path);
 
+// fopen modes for a whole file in binary, not handed on to the programs
+// this one starts: each C library has its own letter for that.
+extern const char* const kReadBinary;
+extern const char* const kWriteBinary;
+
 // The absolute path of the running program's own file, or "" when it
 // cannot be read.
 std::string own_executable();

@@ -41,7 +41,7 @@ void FileTable::open(std::string_view windows_path, OpenMode mode, int number) {
 
     std::FILE* file = nullptr;
     if (mode == OpenMode::Input) {
-        file = std::fopen(native.c_str(), "rbe");
+        file = std::fopen(native.c_str(), detail::kReadBinary);
         if (file == nullptr) detail::raise_for_path(errno, native);
         struct stat st {};
         if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -51,7 +51,7 @@ void FileTable::open(std::string_view windows_path, OpenMode mode, int number) {
     } else {
         // The read-only mark refuses writing to everyone, as on Windows.
         if (detail::is_read_only_file(native)) throw RuntimeError(kPathFileAccess);
-        file = std::fopen(native.c_str(), "wbe");
+        file = std::fopen(native.c_str(), detail::kWriteBinary);
         if (file == nullptr) detail::raise_for_write(errno);
     }
     open_.emplace(number, Open{file, mode});

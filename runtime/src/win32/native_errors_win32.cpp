@@ -9,6 +9,9 @@
 
 namespace rt::detail {
 
+const char* const kReadBinary = "rbN";
+const char* const kWriteBinary = "wbN";
+
 std::string parent_folder(const std::string& native_path) { return win32::parent_folder(native_path); }
 
 std::string own_executable() {
