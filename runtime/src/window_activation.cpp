@@ -151,4 +151,6 @@ void X11WindowActivator::activate(std::string_view title) {
     XSync(dpy, False);  // errors of the requests above arrive while ours is the handler
 }
 
+std::unique_ptr<WindowActivator> native_window_activator() { return std::make_unique<X11WindowActivator>(); }
+
 }  // namespace rt

@@ -13,4 +13,6 @@ void Win32WindowActivator::activate(std::string_view title) {
     SetForegroundWindow(window);
 }
 
+std::unique_ptr<WindowActivator> native_window_activator() { return std::make_unique<Win32WindowActivator>(); }
+
 }  // namespace rt
