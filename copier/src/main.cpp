@@ -4,8 +4,8 @@
 #include "toolkit/fltk_backend.h"
 
 int main(int argc, char** argv) {
-    rt::X11WindowActivator windows;
-    rt::ProcessRuntime process(copier::kAppTitle, argc, argv, windows);
+    auto windows = rt::native_window_activator();
+    rt::ProcessRuntime process(copier::kAppTitle, argc, argv, *windows);
     tk::FltkBackend ui;
     copier::Form1 form(process.runtime(), ui);
     ui.prepare_window_in_background(form);

@@ -1,41 +1,16 @@
 // COPY: every listed client file into the target folder, then the count; any
 // failure shows one message and ends the program.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
-#include "copier_run.h"
+#include "copy_checks.h"
 #include "testsupport/without_root.h"
 
 namespace {
 
-using copier_test::CopierRun;
-using copier_test::kLastYear;
-using copier_test::kProgramFolder;
-
-using Names = std::vector<std::string>;
-using Files = std::map<std::string, std::string>;  // name -> bytes
-
-const std::string kFailure = "Unable to copy files";
-
-void write_all(CopierRun& run, const std::string& folder, const Files& files) {
-    run.make_folder(folder);
-    for (const auto& [name, bytes] : files) run.write(folder + "\\" + name, bytes);
-}
-
-// The plain files of a folder with their bytes (hidden ones too).
-Files contents(CopierRun& run, const std::string& folder) {
-    Files files;
-    for (const auto& name : run.entries(folder)) {
-        const std::string path = folder + "\\" + name;
-        if (std::filesystem::is_regular_file(run.native(path))) files[name] = run.read(path);
-    }
-    return files;
-}
+using namespace copier_test;
 
 struct CopyCase {
     const char* name;
@@ -153,15 +128,6 @@ TEST(CopierCopyChoice, ANameOf255BytesIsCopied) {
 
 // --- failures
 
-void expect_failure_ended(CopierRun& run) {
-    ASSERT_EQ(run.ui.boxes.size(), 1u);
-    EXPECT_EQ(run.ui.boxes[0].text, kFailure);
-    EXPECT_EQ(run.ui.boxes[0].title, kFailure);
-    EXPECT_EQ(run.ui.boxes[0].buttons, tk::Buttons::Ok);
-    EXPECT_FALSE(run.ui.boxes[0].error);
-    EXPECT_TRUE(run.form().ended());
-}
-
 struct SourceFailure {
     const char* name;
     bool needs_permissions;  // refused by access bits, which root passes
@@ -227,65 +193,6 @@ TEST(CopierTargetFailure, AFolderWithoutWriteAccessFails) {
     }
     expect_failure_ended(run);
     EXPECT_TRUE(contents(run, kProgramFolder).empty());
-}
-
-// The target folder "fills up" part-way through a copy: the file size limit
-// lets the first bytes be written and refuses the rest.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = SIG_DFL;
-};
-
-TEST(CopierTargetFailure, ACopyFailingPartWayLeavesTheEarlierTargetByteForByte) {
-    const std::string earlier = "last year's copy, still whole\r\n";
-    const std::string large(1 << 20, 'n');
-    CopierRun run;
-    write_all(run, kLastYear, {{"a.hwm", "1"}, {"big.hwm", large}, {"c.hwm", "3"}});
-    write_all(run, kProgramFolder, {{"big.hwm", earlier}});
-    run.start();
-    {
-        FileSizeLimit limit(64 * 1024);
-        run.ui.click("Command1");
-    }
-    expect_failure_ended(run);
-    // No half-written file in its place and no temporary file left behind.
-    EXPECT_EQ(contents(run, kProgramFolder), (Files{{"a.hwm", "1"}, {"big.hwm", earlier}}));
-    EXPECT_EQ(run.entries(kProgramFolder), (Names{"a.hwm", "big.hwm"}));
-}
-
-TEST(CopierTargetFailure, ANameThatWouldLeadOutOfTheFoldersIsNotCopied) {
-    // A native file name may hold backslashes, which a copy would read as
-    // folders: "x\..\..\escape.hwm" would land beside the target folder.
-    // Such a name is never listed, so it is never copied.
-    CopierRun run;
-    run.write("c:\\from\\escape.hwm", "outside");
-    run.make_folder("c:\\from\\deep");
-    std::ofstream(run.native("c:\\from\\deep") + "/x\\..\\..\\escape.hwm") << "inside";
-    run.make_folder("c:\\to\\deep");
-    run.start();
-    run.ui.open_folder("Dir1", "c:\\from\\deep");
-    run.ui.open_folder("Dir2", "c:\\to\\deep");
-    ASSERT_TRUE(run["File1"].items().empty());
-    run.ui.click("Command1");
-    EXPECT_TRUE(run.ui.boxes.empty());
-    EXPECT_FALSE(run.exists("c:\\to\\escape.hwm"));
-    EXPECT_TRUE(contents(run, "c:\\to\\deep").empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // 2020hwm-wp: the whole command line after the program's name is the
 // document to open.
 #include "launcher/form1.h"
-#include "platform/posix_profile_api.h"
+#include "platform/native_api.h"
 #include "runtime/process_runtime.h"
 #include "toolkit/dialog_backend.h"
 
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     NoWindows windows;
     rt::ProcessRuntime process("hwm-wp", argc, argv, windows);
     rt::Runtime& runtime = process.runtime();
-    plat::PosixProfileApi api(runtime.paths);
-    tk::DialogOnlyBackend ui(runtime.app.folder_native + "/" + tk::kDialogModuleName);
-    launcher::Form1 form(runtime, ui, api);
+    auto api = plat::native_profile_api(runtime.paths);
+    tk::DialogOnlyBackend ui(runtime.app.folder_native);
+    launcher::Form1 form(runtime, ui, *api);
     return tk::run(form);
 }

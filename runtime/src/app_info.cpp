@@ -1,34 +1,16 @@
 #include "runtime/app_info.h"
 
-#include <unistd.h>
-
 #include "native_errors.h"
 #include "runtime/error.h"
 
 namespace rt {
-namespace {
-
-std::string own_executable() {
-    std::string buffer(4096, '\0');
-    for (;;) {
-        ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < buffer.size()) {
-            buffer.resize(static_cast<std::size_t>(length));
-            return buffer;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-}  // namespace
 
 AppInfo AppInfo::from_process(std::string title, int argc, char** argv, const PathSpace& paths) {
     AppInfo info;
     info.title = std::move(title);
-    // The link names an absolute path; when it cannot be read, the working
-    // folder stands in, and "/" when that cannot be read either.
-    const std::string executable = own_executable();
+    // When the program's own file cannot be named, the working folder
+    // stands in, and "/" when that cannot be read either.
+    const std::string executable = detail::own_executable();
     if (!executable.empty()) info.folder_native = detail::parent_folder(executable);
     if (info.folder_native.empty()) info.folder_native = detail::working_folder();
     if (info.folder_native.empty()) info.folder_native.assign(1, '/');  // (not = "/": a false -Wrestrict in GCC 12)

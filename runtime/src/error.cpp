@@ -60,7 +60,9 @@ int error_number_from_errno(int err, bool missing_means_folder) {
         case EILSEQ:
             return kBadFileName;
         case ENOSPC:
+#ifdef EDQUOT  // not in every C library
         case EDQUOT:
+#endif
         case EFBIG:
             return kDiskFull;
         case ETXTBSY:

@@ -10,35 +10,12 @@
 #include <cerrno>
 #include <memory>
 
+#include "name_order.h"
 #include "native_errors.h"
 #include "runtime/error.h"
-#include "runtime/name_order.h"
 
 namespace rt {
 namespace {
-
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool listed_before(const std::string& a, const std::string& b) {
-    if (precedes_ignoring_case(a, b)) return true;
-    // A stable order for names that differ in case only.
-    return !precedes_ignoring_case(b, a) && a < b;
-}
-
-// What remains of a pattern once the name is used up matches nothing but
-// stars and one dot, so "*.*" and "abc." also match a name without a dot.
-bool matches_empty(std::string_view pattern) {
-    bool dot = false;
-    for (char c : pattern) {
-        if (c == '*') continue;
-        if (c == '.' && !dot) {
-            dot = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
 
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
@@ -79,32 +56,11 @@ std::vector<std::string> list_entries(const PathSpace& paths, std::string_view f
         // The name is matched first: it costs no system call.
         if (keep(entry->d_name) && kind_of(dir.get(), *entry) == wanted) names.emplace_back(entry->d_name);
     }
-    std::sort(names.begin(), names.end(), listed_before);
+    std::sort(names.begin(), names.end(), detail::less_ignoring_case);
     return names;
 }
 
 }  // namespace
-
-bool matches_pattern(std::string_view name, std::string_view pattern) {
-    // Iterative match with one back-track point at the latest star.
-    std::size_t n = 0, p = 0;
-    std::size_t star = std::string_view::npos, star_n = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            star_n = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-            ++p;
-            ++n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++star_n;
-        } else {
-            return false;
-        }
-    }
-    return matches_empty(pattern.substr(p));
-}
 
 std::int64_t FileSystem::file_len(std::string_view path) const {
     std::string native = paths_.to_native(path);

@@ -1,5 +1,6 @@
 #include "native_errors.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +8,9 @@
 #include "runtime/error.h"
 
 namespace rt::detail {
+
+const char* const kReadBinary = "rbe";
+const char* const kWriteBinary = "wbe";
 
 std::string parent_folder(const std::string& native_path) {
     auto slash = native_path.find_last_of('/');
@@ -23,6 +27,19 @@ std::string working_folder() {
     }
     buffer.resize(buffer.find('\0'));
     return buffer;
+}
+
+std::string own_executable() {
+    std::string buffer(4096, '\0');
+    for (;;) {
+        ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 int error_number_for_path(int err, const std::string& native_path) {
@@ -48,5 +65,25 @@ void raise_for_path(int err, const std::string& native_path) {
 }
 
 void raise_for_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
+
+// Opening without blocking and looking before reading keeps a named pipe or
+// a device from holding the program forever. (O_NONBLOCK changes nothing for
+// the reads of a plain file.)
+std::FILE* open_plain_file_for_input(const std::string& native_path) {
+    const int fd = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) raise_for_path(errno, native_path);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RuntimeError(kPathFileAccess);
+    }
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        const int err = errno;
+        ::close(fd);
+        throw RuntimeError(error_number_from_errno(err));
+    }
+    return file;
+}
 
 }  // namespace rt::detail

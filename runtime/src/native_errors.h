@@ -4,6 +4,7 @@
 // and the few native path facts that several routines ask for.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 namespace rt::detail {
@@ -14,6 +15,19 @@ int error_number_for_path(int err, const std::string& native_path);
 
 // The folder part of a native path ("/" for "/a", "." for "a").
 std::string parent_folder(const std::string& native_path);
+
+// fopen modes for a whole file in binary, not handed on to the programs
+// this one starts: each C library has its own letter for that.
+extern const char* const kReadBinary;
+extern const char* const kWriteBinary;
+
+// Opens a text file for input. Only a plain file is one: a folder, a named
+// pipe or a device is refused with 75, and never held open waiting.
+std::FILE* open_plain_file_for_input(const std::string& native_path);
+
+// The absolute path of the running program's own file, or "" when it
+// cannot be read.
+std::string own_executable();
 
 // The native working folder, or "" when it cannot be read; each caller
 // chooses its own fallback.

@@ -167,22 +167,4 @@ char PathSpace::drive_holding(std::string_view native_cwd) const {
 
 std::string PathSpace::current_folder() const { return to_windows(working_folder_or_throw()); }
 
-std::vector<char> PathSpace::drives() const {
-    std::vector<char> letters;
-    for (const auto& drive : drives_) letters.push_back(drive.first);
-    return letters;
-}
-
-const std::string& PathSpace::root_of(char drive) const {
-    auto it = drives_.find(lower(drive));
-    if (it == drives_.end()) throw RuntimeError(kPathNotFound);
-    return it->second;
-}
-
-std::string with_trailing_backslash(std::string_view folder) {
-    std::string path(folder);
-    if (path.empty() || path.back() != '\\') path += '\\';
-    return path;
-}
-
 }  // namespace rt

@@ -136,10 +136,8 @@ void PosixProgramStarter::reap_ended_children() noexcept {
     std::erase_if(children_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-void RecordingProgramStarter::shell(std::string_view command_line) {
-    started.emplace_back(command_line);
-    std::string name = split_program_name(command_line, nullptr);
-    if (std::find(missing.begin(), missing.end(), name) != missing.end()) throw RuntimeError(kFileNotFound);
+std::unique_ptr<ProgramStarter> native_program_starter(const PathSpace& paths, std::string own_folder_native) {
+    return std::make_unique<PosixProgramStarter>(paths, std::move(own_folder_native));
 }
 
 }  // namespace rt

@@ -1,9 +1,5 @@
 #include "runtime/text_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "native_errors.h"
@@ -18,27 +14,6 @@ constexpr int kHighestNumber = 511;
 
 void check_number(int number) {
     if (number < kLowestNumber || number > kHighestNumber) throw RuntimeError(kBadFileName);
-}
-
-// Only a plain file is a text file. Opening without blocking and looking
-// before reading keeps a named pipe or a device from holding the program
-// forever; a folder, pipe or device is refused with 75. (O_NONBLOCK changes
-// nothing for the reads of a plain file.)
-std::FILE* open_regular_for_input(const std::string& native) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) detail::raise_for_path(errno, native);
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw RuntimeError(kPathFileAccess);
-    }
-    std::FILE* file = fdopen(fd, "rb");
-    if (file == nullptr) {
-        const int err = errno;
-        ::close(fd);
-        throw RuntimeError(error_number_from_errno(err));
-    }
-    return file;
 }
 
 }  // namespace
@@ -64,11 +39,11 @@ void FileTable::open(std::string_view windows_path, OpenMode mode, int number) {
 
     std::FILE* file = nullptr;
     if (mode == OpenMode::Input) {
-        file = open_regular_for_input(native);
+        file = detail::open_plain_file_for_input(native);
     } else {
         // The read-only mark refuses writing to everyone, as on Windows.
         if (detail::is_read_only_file(native)) throw RuntimeError(kPathFileAccess);
-        file = std::fopen(native.c_str(), "wbe");
+        file = std::fopen(native.c_str(), detail::kWriteBinary);
         if (file == nullptr) detail::raise_for_write(errno);
     }
     open_.emplace(number, Open{file, mode});

@@ -190,9 +190,6 @@ void X11WindowActivator::activate(std::string_view title) {
     XSync(dpy, False);  // errors of the requests above arrive while ours is the handler
 }
 
-void FakeWindowActivator::activate(std::string_view title) {
-    ++calls;
-    if (std::find(open.begin(), open.end(), title) == open.end()) throw RuntimeError(kInvalidCall);
-}
+std::unique_ptr<WindowActivator> native_window_activator() { return std::make_unique<X11WindowActivator>(); }
 
 }  // namespace rt

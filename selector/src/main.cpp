@@ -1,16 +1,16 @@
 // 2020hwmwpselect: lets the user pick the word processor that the launcher
 // opens documents with.
-#include "platform/posix_win_api.h"
+#include "platform/native_api.h"
 #include "runtime/process_runtime.h"
 #include "selector/form1.h"
 #include "toolkit/fltk_backend.h"
 
 int main(int argc, char** argv) {
-    rt::X11WindowActivator windows;
-    rt::ProcessRuntime process(selector::kAppTitle, argc, argv, windows);
-    plat::PosixWinApi api(process.runtime().paths);
+    auto windows = rt::native_window_activator();
+    rt::ProcessRuntime process(selector::kAppTitle, argc, argv, *windows);
+    auto api = plat::native_win_api(process.runtime().paths);
     tk::FltkBackend ui;
-    selector::Form1 form(process.runtime(), ui, api);
+    selector::Form1 form(process.runtime(), ui, *api);
     ui.prepare_window_in_background(form);
     return tk::run(form);
 }

@@ -8,7 +8,8 @@
 
 namespace tk {
 
-DialogOnlyBackend::DialogOnlyBackend(std::string module_path) : module_path_(std::move(module_path)) {}
+DialogOnlyBackend::DialogOnlyBackend(const std::string& program_folder_native)
+    : module_path_(program_folder_native + "/" + kDialogModuleName) {}
 
 DialogMessageBoxFn DialogOnlyBackend::load() {
     if (message_box_ != nullptr) return message_box_;

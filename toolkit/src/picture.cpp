@@ -1,11 +1,9 @@
-#include <FL/Fl_PNG_Image.H>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "jpeg_decode.h"
+#include "picture_decode.h"
 #include "runtime/error.h"
 #include "toolkit/form.h"
 
@@ -54,17 +52,13 @@ bool picture_size(const unsigned char* data, std::size_t size, Picture::Format& 
     if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8) {
         if (!jpeg_header_size(data, size, width, height)) return false;
         // Decoding it at the smallest scale proves the rest of the bytes.
-        if (!fltk::decode_jpeg_at_least(data, size, 1, 1)) return false;
+        if (!jpeg_decodes(data, size)) return false;
         format = Picture::Format::Jpeg;
         return true;
     }
     if (size >= 24 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) {
-        Fl_PNG_Image image(nullptr, data, static_cast<int>(size));
-        if (image.fail() || image.w() <= 0) return false;
         format = Picture::Format::Png;
-        width = image.w();
-        height = image.h();
-        return true;
+        return png_decodes(data, size, width, height);
     }
     if (size >= 10 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0)) {
         format = Picture::Format::Gif;

@@ -1,7 +1,7 @@
 // 2020-Hollowmere-Internet-Update: brings the program folder up to date and
 // starts the main application. It takes no command line.
-#include "platform/curl_downloader.h"
-#include "platform/posix_win_api.h"
+#include "platform/native_api.h"
+#include "platform/native_downloader.h"
 #include "runtime/process_runtime.h"
 #include "toolkit/fltk_backend.h"
 #include "updater/form1.h"
@@ -21,12 +21,12 @@ updater::UpdateServer update_server() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    rt::X11WindowActivator windows;
-    rt::ProcessRuntime process(updater::kAppTitle, argc, argv, windows);
-    plat::CurlDownloader downloader(process.runtime().paths);
-    plat::PosixWinApi api(process.runtime().paths, &downloader);
+    auto windows = rt::native_window_activator();
+    rt::ProcessRuntime process(updater::kAppTitle, argc, argv, *windows);
+    auto downloader = plat::native_downloader(process.runtime().paths);
+    auto api = plat::native_win_api(process.runtime().paths, downloader.get());
     tk::FltkBackend ui;
-    updater::Form1 form(process.runtime(), ui, api, update_server());
+    updater::Form1 form(process.runtime(), ui, *api, update_server());
     ui.prepare_window_in_background(form);
     return tk::run(form);
 }

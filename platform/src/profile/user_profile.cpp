@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace plat {
@@ -29,17 +28,6 @@ std::string native_home_folder() {
     std::string folder = home && *home ? std::string(home) : home_from_password_database();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
-}
-
-BOOL write_profile(const std::string& profile, char* buffer, DWORD* size) {
-    if (size == nullptr) return 0;
-    const auto needed = static_cast<DWORD>(profile.size() + 1);
-    if (buffer == nullptr || needed > *size) {
-        *size = needed;
-        return 0;
-    }
-    std::memcpy(buffer, profile.c_str(), needed);
-    return 1;
 }
 
 }  // namespace plat

@@ -47,6 +47,8 @@ private:
     // The drive whose root is the longest prefix of a native working
     // folder; c: when no drive holds it.
     char drive_holding(std::string_view native_cwd) const;
+    // Windows: a path of the programs made absolute against their working folder.
+    std::string absolute(std::string_view path) const;
 
     std::map<char, std::string> drives_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The runtime of a real process: the drive map from the environment, the
-// program's own folder and command line, and real program start.
+// The runtime of a real process: the path space from the environment, the
+// program's own folder and command line, and the platform's program start.
+#include <memory>
 #include <string>
 
 #include "runtime/runtime.h"
@@ -18,7 +19,7 @@ public:
 private:
     PathSpace paths_;
     AppInfo app_;
-    PosixProgramStarter starter_;
+    std::unique_ptr<ProgramStarter> starter_;
     Runtime runtime_;
 };
 

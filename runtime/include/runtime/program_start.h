@@ -1,5 +1,6 @@
 #pragma once
 // Starting other programs, detached and never waited for.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ private:
     std::string own_folder_;
     std::vector<int> children_;  // started and not yet seen to end
 };
+
+// The platform's own starter: PosixProgramStarter on Linux; on Windows the
+// platform's process start, which searches for a bare name itself.
+std::unique_ptr<ProgramStarter> native_program_starter(const PathSpace& paths, std::string own_folder_native);
 
 // For tests: records every command line, also those whose start then
 // fails; fails for programs it is told to.

@@ -1,5 +1,6 @@
 #pragma once
 // Bringing a window with a given title to the front.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ class X11WindowActivator : public WindowActivator {
 public:
     void activate(std::string_view title) override;
 };
+
+// Windows: FindWindowA by the exact title; a minimised window is restored.
+class Win32WindowActivator : public WindowActivator {
+public:
+    void activate(std::string_view title) override;
+};
+
+// The platform's own: X11 on Linux, the window manager's routines on Windows.
+std::unique_ptr<WindowActivator> native_window_activator();
 
 // For tests: windows that "exist" are the titles in `open`.
 class FakeWindowActivator : public WindowActivator {

@@ -26,8 +26,8 @@ public:
 private:
     bool root_ = false;
     bool checks_access_ = true;
-    uid_t saved_uid_ = 0;
-    gid_t saved_gid_ = 0;
+    unsigned saved_uid_ = 0;  // file-system user and group to return to
+    unsigned saved_gid_ = 0;
 };
 
 }  // namespace testsupport

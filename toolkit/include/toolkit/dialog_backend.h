@@ -1,7 +1,8 @@
 #pragma once
-// For a program that never shows its window: its message boxes come from a
-// small module loaded on first use, so the path that shows nothing loads
-// no window library and opens no display.
+// For a program that never shows its window. On Linux its message boxes
+// come from a small module loaded on first use, so the path that shows
+// nothing loads no window library and opens no display; on Windows they are
+// the platform's own.
 #include <string>
 
 #include "toolkit/backend.h"
@@ -15,8 +16,9 @@ using DialogMessageBoxFn = int (*)(const char* text, int yes_no, const char* tit
 
 class DialogOnlyBackend : public Backend {
 public:
-    // `module_path`: the native path of the dialog module.
-    explicit DialogOnlyBackend(std::string module_path);
+    // `program_folder_native`: the program's own folder, which holds the
+    // dialog module where there is one.
+    explicit DialogOnlyBackend(const std::string& program_folder_native);
 
     void show(Form& form) override;
     void run(Form& form) override;

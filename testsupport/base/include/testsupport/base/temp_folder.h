@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,10 +32,17 @@ inline std::string read_file(const std::string& path) {
 class TempFolder {
 public:
     explicit TempFolder(std::string_view prefix = "hwm-test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
+        // A name no one else holds: creating the folder is the claim.
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        std::filesystem::path folder;
+        for (int attempt = 0;; ++attempt) {
+            folder = base / (std::string(prefix) + "-" + std::to_string(random() % 1000000000u));
+            if (std::filesystem::create_directory(folder)) break;
+            if (attempt == 100) throw std::runtime_error("no free temporary folder in " + base.string());
+        }
         // The working folder reads back resolved, so the root must be too.
-        root_ = std::filesystem::canonical(pattern).string();
+        root_ = std::filesystem::canonical(folder).string();
     }
     ~TempFolder() {
         namespace fs = std::filesystem;

@@ -1,0 +1,10 @@
+#include "platform/native_downloader.h"
+#include "platform/winhttp_downloader.h"
+
+namespace plat {
+
+std::unique_ptr<Downloader> native_downloader(const rt::PathSpace& paths) {
+    return std::make_unique<WinHttpDownloader>(paths);
+}
+
+}  // namespace plat
