@@ -117,6 +117,9 @@ TEST(CopierCopyChoice, ATargetFileDifferingOnlyInCaseIsReplaced) {
 
 // A client file name as long as a file system allows.
 TEST(CopierCopyChoice, ANameOf255BytesIsCopied) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the ANSI routines limit a whole path to 260 characters";
+#endif
     CopierRun run;
     const std::string name = std::string(251, 'c') + ".hwm";
     write_all(run, kLastYear, {{name, "long"}});

@@ -13,20 +13,14 @@
 #include <string_view>
 #include <utility>
 
+#include "partial_names.h"
+
 namespace rt {
 namespace {
 
-// Hidden, so no file list shows it, and unlike any name a program would
-// give a file of its own.
-constexpr std::string_view kPrefix = ".hwm-partial-";
-constexpr std::string_view kRandom = "XXXXXX";  // mkostemp's letters and digits
-
-bool is_leftover_name(std::string_view name) {
-    if (name.size() != kPrefix.size() + kRandom.size() || name.substr(0, kPrefix.size()) != kPrefix) return false;
-    for (char c : name.substr(kPrefix.size()))
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
-    return true;
-}
+// mkostemp's letters and digits.
+constexpr std::string_view kRandom = "XXXXXX";
+static_assert(kRandom.size() == detail::kPartialRandomLength);
 
 // Removes `name` when it is a plain file that nobody holds locked.
 void remove_if_abandoned(int folder_fd, const char* name) {
@@ -47,7 +41,7 @@ std::optional<ReplacingFile> ReplacingFile::beside(const std::string& native_tar
         return std::nullopt;
     }
     std::string path = native_target.substr(0, slash + 1);
-    path += kPrefix;
+    path += detail::kPartialPrefix;
     path += kRandom;
     const int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -61,7 +55,7 @@ void ReplacingFile::remove_leftovers(const std::string& native_folder) noexcept 
     DIR* folder = ::opendir(native_folder.c_str());
     if (folder == nullptr) return;
     while (const dirent* entry = ::readdir(folder))
-        if (is_leftover_name(entry->d_name)) remove_if_abandoned(::dirfd(folder), entry->d_name);
+        if (detail::is_partial_name(entry->d_name)) remove_if_abandoned(::dirfd(folder), entry->d_name);
     ::closedir(folder);
 }
 

@@ -29,6 +29,10 @@ class RowOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(RowOrder, IgnoresCaseAndPutsNonAsciiAfterTheLetters) {
     const OrderCase& c = GetParam();
+#ifdef _WIN32
+    // Names on disk pass through the ANSI code page there, not as UTF-8 bytes.
+    if (c.kind != Kind::ListBox) GTEST_SKIP() << "file names on disk are not UTF-8 bytes on Windows";
+#endif
     tktest::FormHarness h;
     h.drive.make_folder("c:\\names");
     for (const auto& name : c.names) {

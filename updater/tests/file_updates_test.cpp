@@ -2,23 +2,10 @@
 // must not leave the program folder, and the report at the end of a run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
-#include "testsupport/base/killed_replacement.h"
 #include "updater_fixture.h"
 
 namespace updater_test {
 namespace {
-
-// Every entry of the program folder, hidden ones included, sorted.
-std::vector<std::string> program_folder_names(UpdaterRun& run) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(run.drive.native(kAppFolder)))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(SizeComparison, OnlyTheSizeDecides) {
     UpdaterRun run;
@@ -203,19 +190,6 @@ TEST(LaterRuns, StartFromAnEmptyListAndZeroCounters) {
     EXPECT_FALSE(run.visible("List1"));
     EXPECT_EQ(form.control("Timer2").interval(), 1000);
     EXPECT_EQ(run.caption("Label1"), kConnected + kAllCurrent);
-}
-
-// A download cut short by a kill leaves its temporary file in the program
-// folder; the next run clears it away and touches nothing else.
-TEST(LaterRuns, RemoveTheTemporaryFilesOfDownloadsThatWereKilled) {
-    UpdaterRun run;
-    run.manifest("app.dll--3\r\n");
-    run.drive.write("c:\\program\\app.dll", "abc");
-    run.drive.write("c:\\program\\notes.txt", "mine");
-    testbase::kill_a_replacement_of(run.drive.native("c:\\program\\app.dll"));
-    ASSERT_EQ(program_folder_names(run).size(), 3u);
-    run.start_and_run();
-    EXPECT_EQ(program_folder_names(run), (std::vector<std::string>{"app.dll", "filelist.htm", "notes.txt"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // One updater over a temporary drive: the program folder c:\program, the
 // working folder (by default the program folder itself), a scripted
 // backend with its virtual clock and fake download routines.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -90,5 +92,14 @@ private:
         return drive.native(folder);
     }
 };
+
+// Every entry of the program folder, hidden ones included, sorted.
+inline std::vector<std::string> program_folder_names(UpdaterRun& run) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.drive.native(kAppFolder)))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace updater_test

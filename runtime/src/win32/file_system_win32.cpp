@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../name_order.h"
+#include "../partial_names.h"
 #include "runtime/error.h"
 #include "runtime/file_system.h"
 #include "runtime/win32_replacing_file.h"
@@ -130,6 +131,25 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
     copy_bytes(in.get(), *out);
     in.reset();  // a copy onto itself replaces the source, which an open handle would refuse
     if (DWORD code = out->replace(); code != 0) throw RuntimeError(win32::error_number_from_code(code, true));
+}
+
+void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {
+    try {
+        std::string native = paths_.to_native(folder);
+        if (!native.empty() && native.back() != '\\' && native.back() != '/') native += '\\';
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileExA((native + std::string(detail::kPartialPrefix) + "*").c_str(), FindExInfoBasic,
+                                         &found, FindExSearchNameMatch, nullptr, 0);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do {
+            // One still being written is open without sharing: it stays.
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && detail::is_partial_name(found.cFileName))
+                DeleteFileA((native + found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    } catch (const Error&) {
+        // A folder that cannot be named holds nothing of ours to remove.
+    }
 }
 
 }  // namespace rt

@@ -1,25 +1,44 @@
 #include <windows.h>
 
+#include <random>
 #include <utility>
+
+#include "../partial_names.h"
 
 #include "runtime/win32_replacing_file.h"
 #include "win32_errors.h"
 
 namespace rt {
 
+namespace {
+
+// ".hwm-partial-" and six random letters or digits, as on every platform.
+std::string partial_name_in(const std::string& folder, std::mt19937& random) {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string path = folder;
+    if (!path.empty() && path.back() != '\\' && path.back() != '/' && path.back() != ':') path += '\\';
+    path += detail::kPartialPrefix;
+    for (std::size_t i = 0; i < detail::kPartialRandomLength; ++i) path += kAlphabet[pick(random)];
+    return path;
+}
+
+}  // namespace
+
 std::optional<Win32ReplacingFile> Win32ReplacingFile::create(const std::string& target) {
-    char temporary[MAX_PATH];
-    // A unique "hwm....tmp" in the target's folder, so the move stays on one volume.
-    if (GetTempFileNameA(win32::parent_folder(target).c_str(), "hwm", 0, temporary) == 0) return std::nullopt;
-    HANDLE handle = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        DeleteFileA(temporary);
-        SetLastError(code);
-        return std::nullopt;
+    // In the target's folder, so the move stays on one volume. Opened without
+    // sharing: while it is written, a clean-up in another process cannot
+    // remove it.
+    std::mt19937 random(std::random_device{}());
+    const std::string folder = win32::parent_folder(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = partial_name_in(folder, random);
+        HANDLE handle = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) return Win32ReplacingFile(handle, std::move(temporary), target);
+        if (GetLastError() != ERROR_FILE_EXISTS) return std::nullopt;
     }
-    return Win32ReplacingFile(handle, temporary, target);
+    return std::nullopt;
 }
 
 Win32ReplacingFile::Win32ReplacingFile(void* handle, std::string path, std::string target)
