@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,57 @@ TEST(PosixDownload, CurlDownloaderFetchesIntoThePathSpace) {
     EXPECT_EQ(api.URLDownloadToFileA(nullptr, loopback.url("/missing").c_str(), "c:\\missing.txt", 0, nullptr),
               INET_E_DOWNLOAD_FAILURE);
 }
+
+// Names a manifest may hold, each fetched from the address that ends in it:
+// the request must name exactly that file.
+struct NameCase {
+    const char* label;
+    std::string name;
+    std::string target;  // the request's path as sent on the wire
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+
+class DownloadAddress : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DownloadAddress, TheRequestNamesExactlyTheFile) {
+    const NameCase& c = GetParam();
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    std::mutex lock;
+    std::vector<std::string> seen;  // decoded path, then the target as sent
+    auto server = std::make_unique<httplib::Server>();
+    server->Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard<std::mutex> guard(lock);
+        seen = {request.path, request.target};
+        response.set_content("body of " + request.path, "application/octet-stream");
+    });
+    curl_test::LoopbackServer loopback(std::move(server), "http");
+    testbase::TempFolder tree;
+    const rt::PathSpace paths({{'c', tree.root()}});
+    CurlDownloader downloader(paths);
+    PosixWinApi api(paths, &downloader);
+
+    const std::string address = loopback.url("/2020vezivezeve/" + c.name);
+    EXPECT_EQ(api.URLDownloadToFileA(nullptr, address.c_str(), "c:\\fetched.bin", 16, nullptr), S_OK);
+
+    const std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(seen, (std::vector<std::string>{"/2020vezivezeve/" + c.name, "/2020vezivezeve/" + c.target}));
+    std::ifstream in(tree.path("fetched.bin"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "body of /2020vezivezeve/" + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DownloadAddress,
+    ::testing::Values(NameCase{"plain", "readme.txt", "readme.txt"},
+                      NameCase{"blank", "Help File.txt", "Help%20File.txt"},
+                      NameCase{"percent", "100%.txt", "100%25.txt"},
+                      NameCase{"percent_escape_taken_literally", "a%20b.txt", "a%2520b.txt"},
+                      NameCase{"hash", "notes#2.txt", "notes%232.txt"},
+                      NameCase{"question_mark", "why?.txt", "why%3F.txt"},
+                      NameCase{"control_bytes", "tab\tand\x01.txt", "tab%09and%01.txt"},
+                      NameCase{"non_ascii", "na\xc3\xafve \xe9.txt", "na%C3%AFve%20%E9.txt"},
+                      NameCase{"subfolder_and_safe_marks", "sub/a+b-c_d~e(f)!.txt", "sub/a+b-c_d~e(f)!.txt"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace plat
