@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "desktop_exec.h"
+
 namespace plat {
 namespace {
 
@@ -36,9 +38,14 @@ std::optional<std::string> default_program_for_name(const std::string& file_name
     if (!type) return std::nullopt;
     std::unique_ptr<GAppInfo, GUnrefDeleter> app(g_app_info_get_default_for_type(type->c_str(), FALSE));
     if (!app) return std::nullopt;
-    const char* executable = g_app_info_get_executable(app.get());
-    if (!executable || !*executable) return std::nullopt;
-    GText program(g_find_program_in_path(executable));
+    // GIO's own executable is the Exec line cut at its first blank, which
+    // breaks a quoted path with blanks; argument 0 is read as desktop
+    // entries quote it.
+    const char* exec = g_app_info_get_commandline(app.get());
+    if (!exec) return std::nullopt;
+    const auto executable = exec_program(exec);
+    if (!executable) return std::nullopt;
+    GText program(g_find_program_in_path(executable->c_str()));
     if (!program) return std::nullopt;
     return std::string(program.get());
 }
