@@ -2,6 +2,8 @@
 // work; without one, every download fails as a failed transfer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -64,6 +66,51 @@ TEST(PosixDownload, CurlDownloaderFetchesIntoThePathSpace) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "one\r\ntwo\r\n");
     EXPECT_EQ(api.URLDownloadToFileA(nullptr, loopback.url("/missing").c_str(), "c:\\missing.txt", 0, nullptr),
               INET_E_DOWNLOAD_FAILURE);
+}
+
+// One downloader keeps its connection: a whole update run's files come
+// over one connection. An error answer may cost it, but breaks nothing.
+TEST(PosixDownload, CurlDownloaderReusesItsConnection) {
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    std::mutex lock;
+    std::vector<int> client_ports;
+    auto server = std::make_unique<httplib::Server>();
+    server->Get(R"(/file/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard<std::mutex> guard(lock);
+        client_ports.push_back(request.remote_port);
+        if (request.matches[1] == "missing") {
+            response.status = 404;
+            return;
+        }
+        response.set_content("body " + std::string(request.matches[1]), "text/plain");
+    });
+    curl_test::LoopbackServer loopback(std::move(server), "http");
+    testbase::TempFolder tree;
+    const rt::PathSpace paths({{'c', tree.root()}});
+    CurlDownloader downloader(paths);
+    PosixWinApi api(paths, &downloader);
+
+    struct Fetch {
+        std::string name;
+        HRESULT result;
+    };
+    for (const Fetch& fetch : {Fetch{"one", S_OK}, Fetch{"two", S_OK}, Fetch{"three", S_OK},
+                               Fetch{"missing", INET_E_DOWNLOAD_FAILURE}, Fetch{"four", S_OK}}) {
+        SCOPED_TRACE(fetch.name);
+        const std::string file = "c:\\" + fetch.name + ".txt";
+        EXPECT_EQ(api.URLDownloadToFileA(nullptr, loopback.url("/file/" + fetch.name).c_str(), file.c_str(), 16,
+                                         nullptr),
+                  fetch.result);
+    }
+    for (const char* name : {"one", "two", "three", "four"}) {
+        std::ifstream in(tree.path(std::string(name) + ".txt"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "body " + std::string(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(tree.path("missing.txt")));
+    const std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(client_ports.size(), 5u);
+    EXPECT_EQ(std::count(client_ports.begin(), client_ports.begin() + 4, client_ports.front()), 4)
+        << "a new connection per file";
 }
 
 // Names a manifest may hold, each fetched from the address that ends in it:
