@@ -1,0 +1,33 @@
+#pragma once
+// A text box: the model's text shown in a text display, handed to the
+// display only when the box is drawn where it can be seen.
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+
+#include <memory>
+#include <string>
+
+#include "routed.h"
+
+namespace tk::fltk {
+
+class TextBox : public Routed<Fl_Text_Display> {
+public:
+    // `text` is the model's, and must outlive the box.
+    TextBox(int x, int y, int w, int h, const std::string& text);
+
+    // The model's text changed: shown from the next draw on.
+    void text_changed();
+
+protected:
+    void draw() override;
+
+private:
+    bool outside_window() const;
+
+    const std::string& text_;
+    std::unique_ptr<Fl_Text_Buffer> buffer_;
+    bool stale_ = true;
+};
+
+}  // namespace tk::fltk
