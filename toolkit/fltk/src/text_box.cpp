@@ -7,8 +7,8 @@
 namespace tk::fltk {
 
 TextBox::TextBox(int x, int y, int w, int h, const std::string& text)
-    : Routed<Fl_Text_Display>(x, y, w, h), text_(text), buffer_(std::make_unique<Fl_Text_Buffer>()) {
-    buffer(buffer_.get());
+    : Routed<Fl_Text_Display>(x, y, w, h), text_(text) {
+    buffer(owned_buffer.get());
 }
 
 void TextBox::text_changed() {
@@ -22,7 +22,7 @@ void TextBox::text_changed() {
 void TextBox::draw() {
     if (outside_window()) return;
     if (stale_) {
-        buffer_->text(with_line_feeds(text_).c_str());
+        owned_buffer->text(with_line_feeds(text_).c_str());
         stale_ = false;
     }
     Routed<Fl_Text_Display>::draw();

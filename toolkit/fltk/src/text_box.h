@@ -11,7 +11,13 @@
 
 namespace tk::fltk {
 
-class TextBox : public Routed<Fl_Text_Display> {
+// The buffer is a base listed first, so that it is made before the display
+// and outlives it: the display's destructor still reaches its buffer.
+struct OwnedTextBuffer {
+    std::unique_ptr<Fl_Text_Buffer> owned_buffer = std::make_unique<Fl_Text_Buffer>();
+};
+
+class TextBox : private OwnedTextBuffer, public Routed<Fl_Text_Display> {
 public:
     // `text` is the model's, and must outlive the box.
     TextBox(int x, int y, int w, int h, const std::string& text);
@@ -26,7 +32,6 @@ private:
     bool outside_window() const;
 
     const std::string& text_;
-    std::unique_ptr<Fl_Text_Buffer> buffer_;
     bool stale_ = true;
 };
 
