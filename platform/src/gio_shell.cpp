@@ -18,6 +18,19 @@ struct GUnrefDeleter {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
 
+// The program an application's Exec line starts, found on PATH. GIO's own
+// executable is that line cut at its first blank, which breaks a quoted
+// path with blanks; argument 0 is read as desktop entries quote it.
+std::optional<std::string> program_of(GAppInfo* app) {
+    const char* exec = g_app_info_get_commandline(app);
+    if (!exec) return std::nullopt;
+    const auto executable = exec_program(exec);
+    if (!executable) return std::nullopt;
+    GText program(g_find_program_in_path(executable->c_str()));
+    if (!program) return std::nullopt;
+    return std::string(program.get());
+}
+
 }  // namespace
 
 std::optional<std::string> content_type_for_name(const std::string& file_name) {
@@ -38,16 +51,7 @@ std::optional<std::string> default_program_for_name(const std::string& file_name
     if (!type) return std::nullopt;
     std::unique_ptr<GAppInfo, GUnrefDeleter> app(g_app_info_get_default_for_type(type->c_str(), FALSE));
     if (!app) return std::nullopt;
-    // GIO's own executable is the Exec line cut at its first blank, which
-    // breaks a quoted path with blanks; argument 0 is read as desktop
-    // entries quote it.
-    const char* exec = g_app_info_get_commandline(app.get());
-    if (!exec) return std::nullopt;
-    const auto executable = exec_program(exec);
-    if (!executable) return std::nullopt;
-    GText program(g_find_program_in_path(executable->c_str()));
-    if (!program) return std::nullopt;
-    return std::string(program.get());
+    return program_of(app.get());
 }
 
 std::vector<std::string> language_names() {
