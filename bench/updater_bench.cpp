@@ -1,6 +1,12 @@
-// The updater: (a) an update run over a manifest whose files are all
-// current, against a plain reading of the same manifest; (b) one large file
-// downloaded from a loopback server, against the curl command line.
+// The updater's parts in isolation (the whole process is measured by
+// updater_process_bench):
+// (a) an update run over a manifest whose files are all current, in this
+//     process: from pressing Command2 to the countdown's start, with the
+//     scripted window and a fake download, against reading the same
+//     manifest line by line and taking each listed file's length;
+// (b) one large file downloaded from a loopback server: a process doing
+//     nothing but our download routine, start to end, against the curl
+//     command line, start to end; and that process's peak memory.
 //   updater_bench [runs] [megabytes] [download runs]
 #include <cstdio>
 #include <cstdlib>

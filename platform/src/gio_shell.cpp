@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "desktop_exec.h"
+
 namespace plat {
 namespace {
 
@@ -21,11 +23,15 @@ struct GKeyFileDeleter {
     void operator()(GKeyFile* keys) const { g_key_file_free(keys); }
 };
 
-// The executable an application's Exec line names, found on PATH.
+// The program an application's Exec line starts, found on PATH. GIO's own
+// executable is that line cut at its first blank, which breaks a quoted
+// path with blanks; argument 0 is read as desktop entries quote it.
 std::optional<std::string> program_of(GAppInfo* app) {
-    const char* executable = g_app_info_get_executable(app);
-    if (!executable || !*executable) return std::nullopt;
-    GText program(g_find_program_in_path(executable));
+    const char* exec = g_app_info_get_commandline(app);
+    if (!exec) return std::nullopt;
+    const auto executable = exec_program(exec);
+    if (!executable) return std::nullopt;
+    GText program(g_find_program_in_path(executable->c_str()));
     if (!program) return std::nullopt;
     return std::string(program.get());
 }

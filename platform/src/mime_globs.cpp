@@ -42,10 +42,14 @@ bool is_mime_type(std::string_view field) {
            std::none_of(field.begin(), field.end(), is_control);
 }
 
-// A registry key name cannot hold a backslash; wildcards make it no plain
-// extension.
+// The most characters a registry key name holds.
+constexpr std::size_t kMaxKeyName = 255;
+
+// A registry key name cannot hold a backslash, nor more than 255
+// characters with its dot; wildcards make it no plain extension.
 bool is_plain_extension(std::string_view ext) {
-    return !ext.empty() && std::none_of(ext.begin(), ext.end(), [](char c) {
+    if (ext.empty() || ext.size() + 1 > kMaxKeyName) return false;
+    return std::none_of(ext.begin(), ext.end(), [](char c) {
         return is_control(c) || c == '*' || c == '?' || c == '[' || c == ']' || c == '\\';
     });
 }

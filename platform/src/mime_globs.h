@@ -9,8 +9,8 @@ namespace plat {
 
 // The ".ext" names of the simple "*.ext" patterns of globs2 text
 // ("weight:type:pattern[:flags]"), in file order, spelled as the file
-// spells them. Comments, malformed lines and patterns with further
-// wildcards are skipped.
+// spells them. Comments, malformed lines, patterns with further wildcards
+// and names no registry key could hold (over 255 characters) are skipped.
 std::vector<std::string> extensions_in_globs2(std::string_view text);
 
 // The data folders that hold mime/globs2, in lookup order: $XDG_DATA_HOME

@@ -94,7 +94,7 @@ protected:
     rt::PathSpace paths() const { return rt::PathSpace({{'c', drive_.string()}}); }
 
     HRESULT download(const std::string& url, const DownloadSettings& settings) {
-        return download_to_file(paths(), url.c_str(), "c:\\target.bin", settings);
+        return download_to_file(session_, paths(), url.c_str(), "c:\\target.bin", settings);
     }
 
     void expect_target_untouched() {
@@ -103,6 +103,8 @@ protected:
     }
 
     testbase::ScopedEnvironment environment_;
+    // One session for every download of a test, as a run uses it.
+    plat::CurlSession session_;
     testbase::TempFolder temp_{"curl-download"};
     fs::path root_ = temp_.root();
     fs::path drive_ = temp_.make_folder("c");
@@ -374,7 +376,7 @@ TEST_F(DownloadFolder, FailsWhenTheTargetCannotBeNamedOrItsFolderIsMissing) {
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/file";
     for (const char* file : {"c:\\absent\\target.bin", "q:\\target.bin", "c:\\"}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(download_to_file(paths(), url.c_str(), file, quick_settings()), E_FAIL);
+        EXPECT_EQ(download_to_file(session_, paths(), url.c_str(), file, quick_settings()), E_FAIL);
         expect_target_untouched();
     }
 }

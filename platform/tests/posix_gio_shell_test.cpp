@@ -166,6 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                         f.add_config("mimeapps.list", kDefaultEditor);
                     },
                     {kReport}, "42 c:\\bin\\hwm-editor"},
+        // Quoted, as a path with blanks must be; '$' escaped within the
+        // quotes, and that backslash escaped again in the key file.
+        ProgramCase{"QuotedProgramPathWithBlanks",
+                    [](GioFixture& f) {
+                        const std::string program = f.tree().write_program("Office $2020/bin/hwm writer");
+                        std::string quoted = "\"";
+                        for (const char c : program) quoted += c == '$' ? std::string("\\\\$") : std::string(1, c);
+                        f.add_application("hwm-editor.desktop", quoted + "\"");
+                        f.add_config("mimeapps.list", kDefaultEditor);
+                    },
+                    {kReport}, "42 c:\\Office $2020\\bin\\hwm writer"},
         ProgramCase{"ProgramOutsideEveryDrive",
                     [](GioFixture& f) {
                         f.add_application("hwm-editor.desktop", "/bin/sh");

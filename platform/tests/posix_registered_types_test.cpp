@@ -144,6 +144,22 @@ TEST_F(RegisteredTypes, NameThatDoesNotFitEndsTheEnumerationWithMoreData) {
     EXPECT_STREQ(name, "keep");
 }
 
+// A registry key name holds at most 255 characters: a longer extension is
+// no key at all, and the keys after it are still listed.
+TEST_F(RegisteredTypes, NameNoRegistryCouldHoldIsSkipped) {
+    const std::string longest(254, 'b');  // ".bbb...": 255 characters
+    tree.write("home/mime/globs2", "50:text/x-a:*.a\n"
+                                   "50:text/x-long:*.a" + std::string(254, 'x') + "\n"
+                                   "50:text/x-longer:*.a" + std::string(300, 'y') + "\n"
+                                   "50:text/x-longest:*." + longest + "\n"
+                                   "50:application/msword:*.doc\n");
+    use_data_folders(tree.path("home"), tree.path("none"));
+    PosixWinApi api(paths);
+    const Enumeration found = enumerate(api, MAX_PATH);
+    EXPECT_EQ(found.keys, (std::vector<std::string>{".a", "." + longest, ".doc"}));
+    EXPECT_EQ(found.end, ERROR_NO_MORE_ITEMS);
+}
+
 TEST(RegistryOrder, ComparesCharactersAsUppercase) {
     EXPECT_TRUE(registry_name_less(".abc", ".ABD"));
     EXPECT_TRUE(registry_name_less(".Z", "._"));

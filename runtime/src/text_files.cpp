@@ -88,6 +88,13 @@ bool FileTable::eof(int number) {
 std::string FileTable::read_all(int number) {
     std::FILE* file = get(number, OpenMode::Input).file;
     std::string text;
+    // Room for the rest of a regular file at once: growing by doubling
+    // would hold up to twice its size.
+    struct stat st {};
+    const long at = std::ftell(file);
+    if (fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && at >= 0 && st.st_size > at) {
+        text.reserve(static_cast<std::size_t>(st.st_size - at));
+    }
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);

@@ -1,5 +1,7 @@
 // The first half of the update run: the wait for the main application, the
 // reset, the manifest download, its line-end repair and the entry loop.
+#include <algorithm>
+
 #include "steps.h"
 #include "texts.h"
 #include "updater/form1.h"
@@ -112,10 +114,10 @@ void Form1::ReadEntries() {
         step_ = steps::kManifest;
         const std::string line = trim_blanks(files.line_input(manifest));
         if (!line.empty()) {
-            const auto entry = split_entry(line);
+            auto entry = split_entry(line);
             if (!entry) rt::raise(rt::kInvalidCall);  // a line without "--"
-            entryname = entry->entryname;
-            entrysize = entry->entrysize;
+            entryname = std::move(entry->entryname);
+            entrysize = std::move(entry->entrysize);
             CompareSize();
         }
         step_ = steps::kNextLine;
@@ -150,6 +152,10 @@ void Form1::FixLineEnds() {
             files.close_all();
             return;
         }
+        // Sized first: a manifest of bare LF ends is one line as long as
+        // the file, and growing by doubling would hold twice that.
+        const std::size_t needed = gathered.size() + line.size() + std::count(line.begin(), line.end(), '\n');
+        if (needed > gathered.capacity()) gathered.reserve(std::max(needed, 2 * gathered.capacity()));
         for (char c : line) {
             if (c == '\n') gathered += "\r\n";
             else gathered += c;

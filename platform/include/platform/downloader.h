@@ -9,7 +9,9 @@ namespace plat {
 class Downloader {
 public:
     virtual ~Downloader() = default;
-    // Fetches `url` into `windows_file` (a Windows path). S_OK only when the
+    // Fetches `url` into `windows_file` (a Windows path). `url` is sent as
+    // it stands: URLDownloadToFileA has already escaped what an address may
+    // not hold. S_OK only when the
     // whole body of a successful answer arrived, and only then is the file
     // replaced; INET_E_DOWNLOAD_FAILURE when the transfer failed; E_FAIL when
     // the file cannot be named or written.

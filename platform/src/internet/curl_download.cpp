@@ -76,11 +76,6 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
     return total;
 }
 
-struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-using Easy = std::unique_ptr<CURL, EasyDeleter>;
-
 struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
@@ -152,6 +147,24 @@ std::optional<std::string> native_path_of(const rt::PathSpace& paths, const char
 
 }  // namespace
 
+CurlSession::CurlSession() = default;
+
+CurlSession::~CurlSession() {
+    if (handle_ != nullptr) curl_easy_cleanup(handle_);
+}
+
+CURL* CurlSession::fresh_handle() {
+    if (handle_ != nullptr) {
+        // Options back to their defaults; live connections, TLS sessions and
+        // the host name cache stay.
+        curl_easy_reset(handle_);
+        return handle_;
+    }
+    if (!curl_ready()) return nullptr;
+    handle_ = curl_easy_init();
+    return handle_;
+}
+
 DownloadSettings DownloadSettings::from_environment() {
     DownloadSettings settings;
     if (const char* bundle = std::getenv("HWM_CA_BUNDLE"); bundle != nullptr && *bundle != '\0') {
@@ -160,22 +173,21 @@ DownloadSettings DownloadSettings::from_environment() {
     return settings;
 }
 
-HRESULT download_to_file(const rt::PathSpace& paths, const char* url, const char* windows_file,
-                         const DownloadSettings& settings) {
+HRESULT download_to_file(CurlSession& session, const rt::PathSpace& paths, const char* url,
+                         const char* windows_file, const DownloadSettings& settings) {
     if (url == nullptr || windows_file == nullptr) return E_FAIL;
     const std::optional<std::string> target = native_path_of(paths, windows_file);
     if (!target) return E_FAIL;
     std::optional<rt::ReplacingFile> temporary = rt::ReplacingFile::beside(*target);
     if (!temporary) return E_FAIL;
 
-    if (!curl_ready()) return INET_E_DOWNLOAD_FAILURE;
-    Easy handle(curl_easy_init());
-    if (!handle) return INET_E_DOWNLOAD_FAILURE;
+    CURL* handle = session.fresh_handle();
+    if (handle == nullptr) return INET_E_DOWNLOAD_FAILURE;
     BodySink sink{temporary->fd()};
-    if (!configure(handle.get(), url, settings, sink)) return INET_E_DOWNLOAD_FAILURE;
-    const CURLcode result = curl_easy_perform(handle.get());
+    if (!configure(handle, url, settings, sink)) return INET_E_DOWNLOAD_FAILURE;
+    const CURLcode result = curl_easy_perform(handle);
     if (sink.error != 0) return E_FAIL;
-    if (!transfer_complete(handle.get(), result, sink)) return INET_E_DOWNLOAD_FAILURE;
+    if (!transfer_complete(handle, result, sink)) return INET_E_DOWNLOAD_FAILURE;
 
     return temporary->replace(*target, mode_for(*target)) == 0 ? S_OK : E_FAIL;
 }

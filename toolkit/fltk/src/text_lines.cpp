@@ -31,6 +31,21 @@ std::vector<std::string> split_lines(std::string_view text) {
     return lines;
 }
 
+std::string with_line_feeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> wrap_line(std::string_view line, double width, const Measure& measure) {
     std::vector<std::string> out;
     if (line.empty()) {

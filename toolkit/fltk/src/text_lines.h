@@ -10,6 +10,10 @@ namespace tk::fltk {
 // CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string> split_lines(std::string_view text);
 
+// The same text with each of those line ends as one LF, the line end a text
+// display breaks at; made in one pass, without a copy per line.
+std::string with_line_feeds(std::string_view text);
+
 // Greedy word wrap of one line at `width`: breaks after blanks; a word that
 // does not fit on a line of its own is broken between characters. Blanks
 // at a break are dropped; leading blanks of the line are kept.

@@ -2,8 +2,6 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Text_Buffer.H>
-#include <FL/Fl_Text_Display.H>
 
 #include <cmath>
 #include <string>
@@ -15,7 +13,7 @@
 #include "list_widgets.h"
 #include "routed.h"
 #include "runtime/path_space.h"
-#include "text_lines.h"
+#include "text_box.h"
 #include "toolkit/form.h"
 
 namespace tk::fltk {
@@ -102,14 +100,6 @@ std::string literal_label(const std::string& caption) {
         out.push_back(c);
         if (c == '@') out.push_back('@');
     }
-    return out;
-}
-
-// Every line break (CR LF, CR, LF) as the LF the text display breaks at.
-std::string with_line_feeds(const std::string& text) {
-    const auto lines = split_lines(text);
-    std::string out = lines.front();  // split_lines gives at least one line
-    for (std::size_t i = 1; i < lines.size(); ++i) out += '\n' + lines[i];
     return out;
 }
 
@@ -252,9 +242,7 @@ private:
 
 class TextView : public ControlView {
 public:
-    TextView(Control& c, ViewContext& ctx)
-        : ControlView(c, ctx), buffer_(std::make_unique<Fl_Text_Buffer>()), text_(new Routed<Fl_Text_Display, true>(0, 0, 1, 1)) {
-        text_->buffer(buffer_.get());
+    TextView(Control& c, ViewContext& ctx) : ControlView(c, ctx), text_(new TextBox(0, 0, 1, 1, c.text())) {
         const FltkFont font = to_fltk_font(c.font());
         text_->textfont(font.face);
         text_->textsize(font.size);
@@ -267,13 +255,12 @@ public:
     }
     Fl_Widget* widget() const override { return text_; }
     void update(Property what) override {
-        if (what == Property::Caption) buffer_->text(with_line_feeds(control_.text()).c_str());
+        if (what == Property::Caption) text_->text_changed();
         ControlView::update(what);
     }
 
 private:
-    std::unique_ptr<Fl_Text_Buffer> buffer_;
-    Fl_Text_Display* text_;
+    TextBox* text_;
 };
 
 class DriveView : public ControlView {

@@ -18,6 +18,7 @@
 #include "text_lines.h"
 #include "toolkit/fltk_backend.h"
 #include "toolkit/form.h"
+#include "text_box.h"  // after the toolkit: FLTK's text display brings X11's macros
 
 #include <FL/x.H>  // last: its macros clash with the names above
 
@@ -43,6 +44,14 @@ TEST(SplitLines, EachLineEndBreaksOnce) {
         {"", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(tk::fltk::split_lines(c.text), c.lines) << c.text;
+}
+
+TEST(WithLineFeeds, EachLineEndBecomesOneLineFeed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\r\nb", "a\nb"}, {"a\rb", "a\nb"},     {"a\nb", "a\nb"}, {"a\r\rb", "a\n\nb"},
+        {"a\n\rb", "a\n\nb"}, {"a\r\n", "a\n"}, {"", ""},         {"\r\n\r\n", "\n\n"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(tk::fltk::with_line_feeds(text), expected) << text;
 }
 
 // One unit per character makes widths easy to reason about.
@@ -343,6 +352,36 @@ TEST_F(WindowTest, KeysFollowTheModelNotFltk) {
     send_key('x', FL_ALT, "");
     EXPECT_TRUE(form.ended());
     EXPECT_FALSE(window->shown());
+}
+
+// A text box shows the model's text with its line ends as the display's;
+// one placed outside its window (a hidden text store) keeps no copy.
+TEST_F(WindowTest, TextBoxCopiesItsTextOnlyWhereItCanBeSeen) {
+    std::string seen_text = "first\r\nsecond\rthird";
+    const std::string unseen_text(100000, 'x');
+    Fl_Window window(300, 200, "text boxes");
+    tk::fltk::TextBox seen(10, 10, 200, 100, seen_text);
+    tk::fltk::TextBox unseen(400, 10, 200, 100, unseen_text);
+    window.end();
+    window.show();
+    const auto drawn = [&] {
+        for (int i = 0; i < 20; ++i) Fl::wait(0.01);
+        Fl::flush();
+    };
+    drawn();
+    ASSERT_NE(seen.buffer(), nullptr);
+    char* shown = seen.buffer()->text();
+    EXPECT_STREQ(shown, "first\nsecond\nthird");
+    free(shown);
+    EXPECT_EQ(unseen.buffer()->length(), 0);
+
+    seen_text = "changed";
+    seen.text_changed();
+    drawn();
+    shown = seen.buffer()->text();
+    EXPECT_STREQ(shown, "changed");
+    free(shown);
+    window.hide();
 }
 
 TEST_F(WindowTest, WindowWithoutTitleBarHasNoBorder) {
