@@ -5,6 +5,7 @@
 #include <string>
 
 #include "existing_case.h"
+#include "folder_name_index.h"
 #include "native_errors.h"
 #include "runtime/error.h"
 
@@ -70,6 +71,17 @@ PathSpace::PathSpace(std::map<char, std::string> drives) {
     }
 }
 
+PathSpace::PathSpace(const PathSpace& other) : drives_(other.drives_) {}
+
+PathSpace& PathSpace::operator=(const PathSpace& other) {
+    drives_ = other.drives_;  // the index holds native folders, good for any drive map
+    return *this;
+}
+
+PathSpace::PathSpace(PathSpace&& other) noexcept = default;
+PathSpace& PathSpace::operator=(PathSpace&& other) noexcept = default;
+PathSpace::~PathSpace() = default;
+
 PathSpace PathSpace::from_environment() {
     const char* setting = std::getenv("HWM_DRIVES");
     if (setting == nullptr || *setting == '\0') return PathSpace();
@@ -122,7 +134,8 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         append_names(names, below);
     }
     append_names(names, rest);
-    return detail::with_existing_case(root, std::move(names));
+    if (!folder_names_) folder_names_ = std::make_unique<detail::FolderNameIndex>();
+    return detail::with_existing_case(root, std::move(names), *folder_names_);
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {

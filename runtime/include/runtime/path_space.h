@@ -4,16 +4,28 @@
 // map. Both '\' and '/' separate; a path without a drive is on the current
 // drive; a relative path is relative to the working folder.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rt {
 
+namespace detail {
+class FolderNameIndex;
+}
+
 class PathSpace {
 public:
     // drive letter (any case) -> native root folder, absolute (else 5)
     explicit PathSpace(std::map<char, std::string> drives = {{'c', "/"}});
+    // A copy has the drive map and an index of folder names of its own: no
+    // two objects share the index's state.
+    PathSpace(const PathSpace& other);
+    PathSpace& operator=(const PathSpace& other);
+    PathSpace(PathSpace&& other) noexcept;
+    PathSpace& operator=(PathSpace&& other) noexcept;
+    ~PathSpace();
 
     // The map from HWM_DRIVES, or c: = "/" when it is not set.
     static PathSpace from_environment();
@@ -49,6 +61,9 @@ private:
     char drive_holding(std::string_view native_cwd) const;
 
     std::map<char, std::string> drives_;
+    // The names of the folders read for names that ignore case, made on the
+    // first such name; to_native looks but changes no result, hence mutable.
+    mutable std::unique_ptr<detail::FolderNameIndex> folder_names_;
 };
 
 // A folder path as the programs join names to it: a backslash appended when
