@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 
 namespace rt::detail {
@@ -179,6 +180,9 @@ void FolderNameIndex::apply_changes() {
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             apply_change(event->wd, event->mask, event->len > 0 ? event->name : nullptr);
         }
+        // A read returns every change that fits: with room left over for
+        // the longest, none was waiting.
+        if (sizeof buffer - static_cast<std::size_t>(got) >= sizeof(inotify_event) + NAME_MAX + 1) return;
     }
 }
 
