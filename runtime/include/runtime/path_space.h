@@ -20,7 +20,8 @@ public:
     // drive letter (any case) -> native root folder, absolute (else 5)
     explicit PathSpace(std::map<char, std::string> drives = {{'c', "/"}});
     // A copy has the drive map and an index of folder names of its own: no
-    // two objects share the index's state.
+    // two objects share the index's state. to_native updates the index, so
+    // one object is used from one thread at a time.
     PathSpace(const PathSpace& other);
     PathSpace& operator=(const PathSpace& other);
     PathSpace(PathSpace&& other) noexcept;
