@@ -71,17 +71,6 @@ PathSpace::PathSpace(std::map<char, std::string> drives) {
     }
 }
 
-PathSpace::PathSpace(const PathSpace& other) : drives_(other.drives_) {}
-
-PathSpace& PathSpace::operator=(const PathSpace& other) {
-    drives_ = other.drives_;  // the index holds native folders, good for any drive map
-    return *this;
-}
-
-PathSpace::PathSpace(PathSpace&& other) noexcept = default;
-PathSpace& PathSpace::operator=(PathSpace&& other) noexcept = default;
-PathSpace::~PathSpace() = default;
-
 PathSpace PathSpace::from_environment() {
     const char* setting = std::getenv("HWM_DRIVES");
     if (setting == nullptr || *setting == '\0') return PathSpace();
@@ -134,8 +123,8 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         append_names(names, below);
     }
     append_names(names, rest);
-    if (!folder_names_) folder_names_ = std::make_unique<detail::FolderNameIndex>();
-    return detail::with_existing_case(root, std::move(names), *folder_names_);
+    if (!folder_names_.index) folder_names_.index = std::make_shared<detail::FolderNameIndex>();
+    return detail::with_existing_case(root, std::move(names), *folder_names_.index);
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {

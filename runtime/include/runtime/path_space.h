@@ -19,14 +19,6 @@ class PathSpace {
 public:
     // drive letter (any case) -> native root folder, absolute (else 5)
     explicit PathSpace(std::map<char, std::string> drives = {{'c', "/"}});
-    // A copy has the drive map and an index of folder names of its own: no
-    // two objects share the index's state. to_native updates the index, so
-    // one object is used from one thread at a time.
-    PathSpace(const PathSpace& other);
-    PathSpace& operator=(const PathSpace& other);
-    PathSpace(PathSpace&& other) noexcept;
-    PathSpace& operator=(PathSpace&& other) noexcept;
-    ~PathSpace();
 
     // The map from HWM_DRIVES, or c: = "/" when it is not set.
     static PathSpace from_environment();
@@ -61,10 +53,24 @@ private:
     // folder; c: when no drive holds it.
     char drive_holding(std::string_view native_cwd) const;
 
-    std::map<char, std::string> drives_;
     // The names of the folders read for names that ignore case, made on the
-    // first such name; to_native looks but changes no result, hence mutable.
-    mutable std::unique_ptr<detail::FolderNameIndex> folder_names_;
+    // first such name. Each object has its own: a copy starts without one,
+    // so no two objects share its state; to_native updates it, so one object
+    // is used from one thread at a time.
+    class OwnFolderNames {
+    public:
+        OwnFolderNames() = default;
+        OwnFolderNames(const OwnFolderNames&) {}
+        OwnFolderNames& operator=(const OwnFolderNames&) { return *this; }
+        OwnFolderNames(OwnFolderNames&&) = default;
+        OwnFolderNames& operator=(OwnFolderNames&&) = default;
+        // (a shared_ptr needs the index's type only where it is made)
+        std::shared_ptr<detail::FolderNameIndex> index;
+    };
+
+    std::map<char, std::string> drives_;
+    // to_native reads what exists through it but changes no result.
+    mutable OwnFolderNames folder_names_;
 };
 
 // A folder path as the programs join names to it: a backslash appended when
