@@ -1,11 +1,7 @@
 #include "existing_case.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <cctype>
-#include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace rt::detail {
@@ -26,33 +22,9 @@ std::string joined(std::string path, const std::vector<std::string>& names, std:
     return path;
 }
 
-// ASCII letters only: names are bytes here, and no code page is known.
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// The name of `folder` equal to `wanted` but for case; the first in byte
-// order when several are, so the choice never depends on the folder's order.
-std::optional<std::string> name_ignoring_case(const std::string& folder, std::string_view wanted) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (same_ignoring_case(name, wanted) && (!found || name < *found)) found = std::string(name);
-    }
-    ::closedir(dir);
-    return found;
-}
-
 }  // namespace
 
-std::string with_existing_case(const std::string& root, std::vector<std::string> names) {
+std::string with_existing_case(const std::string& root, std::vector<std::string> names, FolderNameIndex& folders) {
     std::string path = joined(root, names);
     if (names.empty() || exists(path)) return path;
 
@@ -61,7 +33,7 @@ std::string with_existing_case(const std::string& root, std::vector<std::string>
     std::size_t matched = 0;
     std::string resolved = root;
     if (names.size() > 1) {
-        std::string folder = joined(root, names);
+        std::string folder = path;
         folder.resize(folder.size() - names.back().size() - 1);
         if (exists(folder)) {
             matched = names.size() - 1;
@@ -71,8 +43,9 @@ std::string with_existing_case(const std::string& root, std::vector<std::string>
     for (; matched < names.size(); ++matched) {
         std::string next = resolved;
         append_name(next, names[matched]);
-        if (!exists(next)) {
-            const auto other = name_ignoring_case(resolved, names[matched]);
+        // The whole path was looked at first: not again.
+        if (next == path || !exists(next)) {
+            const auto other = folders.name_ignoring_case(resolved, names[matched]);
             if (!other) return joined(resolved, names, matched);
             next = resolved;
             append_name(next, *other);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "folder_name_index.h"
+
 namespace rt::detail {
 
 // The native path of `names` below `root`, each name taken as it exists:
@@ -12,7 +14,8 @@ namespace rt::detail {
 // that matches nothing, and every name after it, stays as written, so a new
 // name is created as given. Only names read from a folder replace names,
 // never "." or "..", so the path stays below `root`. A path that exists as
-// written costs a single lstat and no folder read.
-std::string with_existing_case(const std::string& root, std::vector<std::string> names);
+// written costs a single lstat and no folder read; a name that does not is
+// looked up in `folders`.
+std::string with_existing_case(const std::string& root, std::vector<std::string> names, FolderNameIndex& folders);
 
 }  // namespace rt::detail

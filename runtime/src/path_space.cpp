@@ -5,6 +5,7 @@
 #include <string>
 
 #include "existing_case.h"
+#include "folder_name_index.h"
 #include "native_errors.h"
 #include "runtime/error.h"
 
@@ -122,7 +123,8 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         append_names(names, below);
     }
     append_names(names, rest);
-    return detail::with_existing_case(root, std::move(names));
+    if (!folder_names_.index) folder_names_.index = std::make_shared<detail::FolderNameIndex>();
+    return detail::with_existing_case(root, std::move(names), *folder_names_.index);
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {

@@ -4,11 +4,16 @@
 // map. Both '\' and '/' separate; a path without a drive is on the current
 // drive; a relative path is relative to the working folder.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rt {
+
+namespace detail {
+class FolderNameIndex;
+}
 
 class PathSpace {
 public:
@@ -50,7 +55,24 @@ private:
     // Windows: a path of the programs made absolute against their working folder.
     std::string absolute(std::string_view path) const;
 
+    // The names of the folders read for names that ignore case, made on the
+    // first such name. Each object has its own: a copy starts without one,
+    // so no two objects share its state; to_native updates it, so one object
+    // is used from one thread at a time.
+    class OwnFolderNames {
+    public:
+        OwnFolderNames() = default;
+        OwnFolderNames(const OwnFolderNames&) {}
+        OwnFolderNames& operator=(const OwnFolderNames&) { return *this; }
+        OwnFolderNames(OwnFolderNames&&) = default;
+        OwnFolderNames& operator=(OwnFolderNames&&) = default;
+        // (a shared_ptr needs the index's type only where it is made)
+        std::shared_ptr<detail::FolderNameIndex> index;
+    };
+
     std::map<char, std::string> drives_;
+    // to_native reads what exists through it but changes no result.
+    mutable OwnFolderNames folder_names_;
 };
 
 // A folder path as the programs join names to it: a backslash appended when
