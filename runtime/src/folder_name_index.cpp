@@ -132,6 +132,10 @@ FolderNameIndex::Folders::iterator FolderNameIndex::indexed(const std::string& f
         drop(known);
     }
     if (!present || !watching_ || !changes_are_all_seen(folder)) return folders_.end();
+    // Indexed on its second miss: one lookup reads the folder as cheaply as
+    // indexing it would, and an index holds every name of its folder.
+    if (missed_once_.size() >= kMissesRemembered) missed_once_.clear();
+    if (missed_once_.insert(folder).second) return folders_.end();
     if (inotify_ < 0) {
         inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (inotify_ < 0) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace rt::detail {
@@ -58,6 +59,9 @@ private:
     std::unordered_map<int, std::vector<std::string>> paths_by_watch_;
     // Most recently used first; the last is dropped when there are too many.
     std::list<std::string> recent_;
+    // Folders looked up once without an index.
+    static constexpr std::size_t kMissesRemembered = 1024;
+    std::unordered_set<std::string> missed_once_;
 };
 
 }  // namespace rt::detail
