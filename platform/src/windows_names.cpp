@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/name_order.h"
+
 namespace plat {
 
 std::string extension_of(std::string_view path) {
@@ -13,13 +15,7 @@ std::string extension_of(std::string_view path) {
     return std::string(name.substr(dot + 1));
 }
 
-std::string lowercase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
+std::string lowercase(std::string_view text) { return rt::lowercase_ascii(text); }
 
 std::string text_of(const char* text) { return text ? std::string(text) : std::string(); }
 

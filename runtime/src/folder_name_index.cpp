@@ -12,19 +12,13 @@
 #include <climits>
 #include <cerrno>
 
+#include "runtime/name_order.h"
+
 namespace rt::detail {
 namespace {
 
 constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                    IN_MOVE_SELF | IN_ONLYDIR | IN_EXCL_UNLINK;
-
-// ASCII letters only: names are bytes here, and no code page is known.
-std::string folded(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 std::string joined(const std::string& folder, std::string_view name) {
     std::string path = folder;
@@ -77,24 +71,24 @@ bool for_each_name(DIR* dir, Each each) {
 
 // Reading the whole folder for one name: what every lookup costs unwatched.
 std::optional<std::string> first_name_ignoring_case(const std::string& folder, std::string_view wanted) {
-    const std::string key = folded(wanted);
+    const std::string key = lowercase_ascii(wanted);
     std::optional<std::string> found;
     for_each_name(::opendir(folder.c_str()), [&](std::string_view name) {
-        if (name.size() == key.size() && folded(name) == key && (!found || name < *found)) found = std::string(name);
+        if (name.size() == key.size() && lowercase_ascii(name) == key && (!found || name < *found)) found = std::string(name);
     });
     return found;
 }
 
 template <typename Names>
 void add_name(Names& names, std::string_view name) {
-    auto& same = names[folded(name)];
+    auto& same = names[lowercase_ascii(name)];
     const auto at = std::lower_bound(same.begin(), same.end(), name);
     if (at == same.end() || *at != name) same.emplace(at, name);
 }
 
 template <typename Names>
 void remove_name(Names& names, std::string_view name) {
-    const auto same = names.find(folded(name));
+    const auto same = names.find(lowercase_ascii(name));
     if (same == names.end()) return;
     std::erase(same->second, name);
     if (same->second.empty()) names.erase(same);
@@ -113,7 +107,7 @@ std::optional<std::string> FolderNameIndex::name_ignoring_case(const std::string
     apply_changes();
     const auto known = indexed(folder);
     if (known == folders_.end()) return first_name_ignoring_case(folder, wanted);
-    const auto same = known->second.names.find(folded(wanted));
+    const auto same = known->second.names.find(lowercase_ascii(wanted));
     if (same == known->second.names.end()) return std::nullopt;
     return same->second.front();
 }

@@ -19,4 +19,10 @@ bool precedes_ignoring_case(std::string_view a, std::string_view b) {
                                         [](char x, char y) { return folded(x) < folded(y); });
 }
 
+std::string lowercase_ascii(std::string_view name) {
+    std::string lower(name.size(), '\0');
+    std::transform(name.begin(), name.end(), lower.begin(), [](char c) { return static_cast<char>(folded(c)); });
+    return lower;
+}
+
 }  // namespace rt
