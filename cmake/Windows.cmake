@@ -12,7 +12,7 @@ foreach(_gtest gtest gtest_main gmock gmock_main)
   target_compile_options(${_gtest} PRIVATE -w)
 endforeach()
 
-
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramResources.cmake)
 
 # A program is a GUI program: no console window opens with it. (Test
 # programs stay console programs, so their output reaches ctest.)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -217,6 +218,56 @@ TEST(IconPng, DecodesToTheSamePixelsAsTheRgbaArray) {
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr));
   ASSERT_EQ(decoded.size(), std::size_t(pictures::kIconSize) * pictures::kIconSize * 4);
   EXPECT_EQ(std::memcmp(decoded.data(), pictures::icon_rgba32(), decoded.size()), 0);
+}
+
+std::uint32_t little_endian(const unsigned char* p, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+  return value;
+}
+
+// The icon file read as Windows reads it: one directory entry pointing at a
+// bitmap of twice the icon's height (colour rows, then the mask), bottom row first.
+TEST(IconIco, OneThirtyTwoBitBitmapImageWithTheIconsPixelsAndMask) {
+  const pictures::Blob ico = pictures::icon_ico();
+  const std::uint32_t size = pictures::kIconSize;
+  ASSERT_GE(ico.size, 22u + 40u);
+  EXPECT_EQ(little_endian(ico.data, 2), 0u);
+  EXPECT_EQ(little_endian(ico.data + 2, 2), 1u);  // an icon, not a cursor
+  ASSERT_EQ(little_endian(ico.data + 4, 2), 1u);  // one image
+  EXPECT_EQ(ico.data[6], size);
+  EXPECT_EQ(ico.data[7], size);
+  EXPECT_EQ(little_endian(ico.data + 12, 2), 32u);
+  const std::uint32_t bytes = little_endian(ico.data + 14, 4);
+  const std::uint32_t offset = little_endian(ico.data + 18, 4);
+  ASSERT_EQ(offset + bytes, ico.size);
+
+  const unsigned char* header = ico.data + offset;
+  EXPECT_EQ(little_endian(header, 4), 40u);
+  EXPECT_EQ(little_endian(header + 4, 4), size);
+  EXPECT_EQ(little_endian(header + 8, 4), size * 2);
+  EXPECT_EQ(little_endian(header + 14, 2), 32u);
+  EXPECT_EQ(little_endian(header + 16, 4), 0u);  // uncompressed
+  const std::uint32_t mask_row = (size + 31) / 32 * 4;
+  ASSERT_EQ(bytes, 40 + size * size * 4 + mask_row * size);
+
+  const unsigned char* colour = header + 40;
+  const unsigned char* mask = colour + size * size * 4;
+  int transparent = 0;
+  for (std::uint32_t row = 0; row < size; ++row) {
+    const std::uint32_t y = size - 1 - row;
+    for (std::uint32_t x = 0; x < size; ++x) {
+      const unsigned char* bgra = colour + (row * size + x) * 4;
+      const unsigned char* rgba = pictures::icon_rgba32() + (y * size + x) * 4;
+      ASSERT_EQ((std::array<int, 4>{bgra[2], bgra[1], bgra[0], bgra[3]}),
+                (std::array<int, 4>{rgba[0], rgba[1], rgba[2], rgba[3]}))
+          << "pixel " << x << "," << y;
+      const bool masked = (mask[row * mask_row + x / 8] & (0x80 >> (x % 8))) != 0;
+      EXPECT_EQ(masked, rgba[3] == 0) << "mask at " << x << "," << y;
+      transparent += masked;
+    }
+  }
+  EXPECT_GT(transparent, 0);
 }
 
 struct Rgba {

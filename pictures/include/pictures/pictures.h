@@ -14,6 +14,7 @@ struct Blob {
 Blob cloud_jpeg();   // white clouds in a blue sky, kCloudWidth x kCloudHeight
 Blob sunset_jpeg();  // violet-to-pink evening sky, kSunsetWidth x kSunsetHeight
 Blob icon_png();     // the program icon, kIconSize x kIconSize with alpha
+Blob icon_ico();     // the same as a Windows icon file (one 32-bit bitmap image)
 
 // The icon as straight (not premultiplied) RGBA rows, top row first:
 // kIconSize * kIconSize * 4 bytes.
