@@ -11,79 +11,17 @@
 //     time between map and complete paint is what shows as a blank window.
 // (b) one scan over a database of 5,000 registered types.
 //   selector_bench [runs] [scans]
-#include <signal.h>
-
 #include <cstdio>
 
 #include "bench_support.h"
+#include "first_paint.h"
 #include "selector_scan.h"
-#include "window_watch.h"
 
 namespace {
 
 constexpr const char* kTitle = "Hollowmere - Printing and Viewing - Select a word processor";
 constexpr int kWarmUp = 2;
-constexpr int kTimeoutMs = 20000;
-constexpr int kSettleMs = 500;
 constexpr double kGoal = 1.5;
-
-struct Program {
-    const char* name;
-    const char* path;
-    bench::Look finished;
-};
-
-struct Shown {
-    double map_ms = -1;    // start to map
-    double paint_ms = -1;  // start to first complete paint
-    int unfinished = 0;    // half-drawn looks shown on the way
-};
-
-double ms_between(bench::Clock::time_point from, bench::Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-pid_t start(const char* program) {
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    pid_t pid;
-    return posix_spawn(&pid, program, nullptr, nullptr, argv, environ) == 0 ? pid : -1;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-// One start of the program; learns its finished look when it has none yet,
-// else times its first complete paint. The program is then killed.
-Shown run(bench::WindowWatch& watch, Program& program) {
-    watch.forget_earlier_events();
-    Shown shown;
-    const auto started = bench::Clock::now();
-    const pid_t pid = start(program.path);
-    if (pid < 0) return shown;
-    bench::Clock::time_point mapped, painted;
-    const Window window = watch.wait_for_map(kTitle, kTimeoutMs, mapped);
-    if (window != None) {
-        shown.map_ms = ms_between(started, mapped);
-        if (program.finished.empty()) {
-            program.finished = watch.settled_look(window, kSettleMs, kTimeoutMs);
-        } else if (watch.wait_for_look(window, program.finished, kTimeoutMs, painted, shown.unfinished)) {
-            shown.paint_ms = ms_between(started, painted);
-        }
-    }
-    stop(pid);
-    return shown;
-}
-
-bool learn_look(bench::WindowWatch& watch, Program& program) {
-    run(watch, program);
-    if (program.finished.empty()) {
-        std::fprintf(stderr, "%s: no window appeared, or it never settled\n", program.name);
-        return false;
-    }
-    return true;
-}
 
 int start_to_complete_paint(int runs) {
     bench::WindowWatch watch;
@@ -93,38 +31,13 @@ int start_to_complete_paint(int runs) {
     setenv("HOME", home.path().c_str(), 1);
     unsetenv("HWM_DRIVES");
 
-    Program ours{"selector", SELECTOR, {}};
-    Program empty{"empty window", BASELINE_WINDOW, {}};
-    if (!learn_look(watch, ours) || !learn_look(watch, empty)) return 1;
+    bench::PaintedProgram ours{"selector", {SELECTOR}, kTitle};
+    bench::PaintedProgram empty{"empty window", {BASELINE_WINDOW}, kTitle};
+    if (!bench::learn_finished_look(watch, ours) || !bench::learn_finished_look(watch, empty)) return 1;
 
-    std::vector<double> our_maps, our_paints, empty_maps, empty_paints, ratios;
-    int half_drawn = 0;
-    for (int i = 0; i < runs + kWarmUp; ++i) {
-        const Shown a = run(watch, ours);
-        const Shown b = run(watch, empty);
-        if (a.paint_ms < 0 || b.paint_ms < 0) {
-            std::fprintf(stderr, "%s: its finished look did not appear within %d ms\n",
-                         a.paint_ms < 0 ? ours.name : empty.name, kTimeoutMs);
-            return 1;
-        }
-        if (i < kWarmUp) continue;
-        our_maps.push_back(a.map_ms);
-        our_paints.push_back(a.paint_ms);
-        empty_maps.push_back(b.map_ms);
-        empty_paints.push_back(b.paint_ms);
-        ratios.push_back(a.paint_ms / b.paint_ms);
-        if (a.unfinished > 0) ++half_drawn;
-    }
-    const double ratio = bench::median(ratios);
-    std::printf("start to first complete paint, %d pairs, alternating\n", runs);
-    std::printf("  selector:     %.1f ms (median; %.1f-%.1f), mapped at %.1f ms\n", bench::median(our_paints),
-                bench::min_of(our_paints), bench::max_of(our_paints), bench::median(our_maps));
-    std::printf("  selector runs that showed a half-drawn window on the way: %d\n", half_drawn);
-    std::printf("  empty window: %.1f ms (median; %.1f-%.1f), mapped at %.1f ms\n", bench::median(empty_paints),
-                bench::min_of(empty_paints), bench::max_of(empty_paints), bench::median(empty_maps));
-    std::printf("  ratio: %.2f (median of pairs; quartiles %.2f-%.2f); goal <= %.1f: %s\n", ratio,
-                bench::quantile(ratios, 0.25), bench::quantile(ratios, 0.75), kGoal,
-                ratio <= kGoal ? "met" : "NOT met");
+    bench::PairedPaints pairs;
+    if (!bench::time_pairs(watch, ours, empty, runs, kWarmUp, pairs)) return 1;
+    bench::print_pairs(pairs, ours, empty, kGoal);
     return 0;
 }
 

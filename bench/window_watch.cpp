@@ -48,6 +48,7 @@ WindowWatch::WindowWatch() {
     }
     XSetErrorHandler(ignore_x_errors);
     net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
+    net_wm_pid_ = XInternAtom(display_, "_NET_WM_PID", False);
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     XSync(display_, True);
 }
@@ -95,12 +96,13 @@ void WindowWatch::pump(int wait_ms) {
     }
 }
 
-Window WindowWatch::wait_for_map(const std::string& title, int timeout_ms, Clock::time_point& mapped) {
+template <typename Match>
+Window WindowWatch::wait_for_mapped(Match matches, int timeout_ms, Clock::time_point& mapped) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     std::size_t seen = 0;
     for (;;) {
         for (; seen < maps_.size(); ++seen) {
-            if (Window found = titled(maps_[seen].window, title, 0); found != None) {
+            if (Window found = find_in(maps_[seen].window, matches, 0); found != None) {
                 mapped = maps_[seen].at;
                 return found;
             }
@@ -109,6 +111,16 @@ Window WindowWatch::wait_for_map(const std::string& title, int timeout_ms, Clock
         if (left <= 0) return None;
         pump(left);
     }
+}
+
+Window WindowWatch::wait_for_map(const std::string& title, int timeout_ms, Clock::time_point& mapped) {
+    return wait_for_mapped(
+        [&](Window w) { return property_text(w, net_wm_name_) == title || property_text(w, XA_WM_NAME) == title; },
+        timeout_ms, mapped);
+}
+
+Window WindowWatch::wait_for_map_of_process(pid_t pid, int timeout_ms, Clock::time_point& mapped) {
+    return wait_for_mapped([&](Window w) { return property_number(w, net_wm_pid_) == pid; }, timeout_ms, mapped);
 }
 
 bool WindowWatch::wait_for_unmap(Window window, int timeout_ms) {
@@ -123,6 +135,14 @@ bool WindowWatch::wait_for_unmap(Window window, int timeout_ms) {
         if (left <= 0) return false;
         pump(std::min(left, 10));
     }
+}
+
+bool WindowWatch::size(Window window, int& width, int& height) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
 }
 
 Look WindowWatch::look(Window window) {
@@ -202,15 +222,16 @@ void WindowWatch::key(Window window, const char* key_name) {
     XFlush(display_);
 }
 
-Window WindowWatch::titled(Window window, const std::string& title, int depth) {
-    if (property_text(window, net_wm_name_) == title || property_text(window, XA_WM_NAME) == title) return window;
+template <typename Match>
+Window WindowWatch::find_in(Window window, Match matches, int depth) {
+    if (matches(window)) return window;
     if (depth >= kFrameDepth) return None;
     Window root, parent;
     Window* children = nullptr;
     unsigned count = 0;
     if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return None;
     Window found = None;
-    for (unsigned i = 0; i < count && found == None; ++i) found = titled(children[i], title, depth + 1);
+    for (unsigned i = 0; i < count && found == None; ++i) found = find_in(children[i], matches, depth + 1);
     if (children != nullptr) XFree(children);
     return found;
 }
@@ -228,6 +249,21 @@ std::string WindowWatch::property_text(Window window, Atom property) {
         XFree(data);
     }
     return text;
+}
+
+long WindowWatch::property_number(Window window, Atom property) {
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    long number = -1;
+    if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        if (format == 32 && items == 1) number = *reinterpret_cast<const long*>(data);
+        XFree(data);
+    }
+    return number;
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 // one, maps its frame at the root, so a frame's children are looked at too.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <sys/types.h>
 
 #include <map>
 #include <string>
@@ -34,9 +35,14 @@ public:
     // The titled window that was mapped after forget_earlier_events() and
     // the moment its map event arrived; None after `timeout_ms` without one.
     Window wait_for_map(const std::string& title, int timeout_ms, Clock::time_point& mapped);
+    // The same for the first window that process `pid` maps (_NET_WM_PID),
+    // for windows without a title.
+    Window wait_for_map_of_process(pid_t pid, int timeout_ms, Clock::time_point& mapped);
     // Whether `window` is unmapped (or gone) within `timeout_ms`.
     bool wait_for_unmap(Window window, int timeout_ms);
 
+    // The window's size in pixels; false when it is gone.
+    bool size(Window window, int& width, int& height);
     // What the window shows now; empty when it cannot be read.
     Look look(Window window);
     // The look once nothing has changed in the window for `quiet_ms`.
@@ -61,12 +67,18 @@ private:
     // Reads every event that has arrived; waits up to `wait_ms` for one
     // when none has.
     void pump(int wait_ms);
-    // The window itself or a child (of a frame) that carries the title.
-    Window titled(Window window, const std::string& title, int depth);
+    // The first window mapped after forget_earlier_events() that is, or
+    // holds as a child (of a frame), a window for which `matches` holds.
+    template <typename Match>
+    Window wait_for_mapped(Match matches, int timeout_ms, Clock::time_point& mapped);
+    template <typename Match>
+    Window find_in(Window window, Match matches, int depth);
     std::string property_text(Window window, Atom property);
+    long property_number(Window window, Atom property);
 
     Display* display_ = nullptr;
     Atom net_wm_name_ = 0;
+    Atom net_wm_pid_ = 0;
     int damage_event_ = 0;
     std::map<Window, Damage> damages_;
     std::map<Window, Clock::time_point> last_change_;
