@@ -23,14 +23,16 @@ constexpr double kGoal = 1.5;
 struct WindowsProgram {
     const char* name;
     const char* file;  // in the Windows build folder
-    // The updater starts its update run half a second after its window
-    // appears, so its look counts as finished after a shorter calm.
+    // The updater starts its update run half a second after Load, which
+    // under Wine is soon after its first paint; what that run shows is not
+    // part of the first paint, so its look counts as finished after a
+    // shorter calm.
     int settle_ms;
 };
 
 const WindowsProgram kPrograms[] = {
     {"selector", "selector/2020hwmwpselect.exe", 500},
-    {"updater", "updater/2020-Hollowmere-Internet-Update.exe", 200},
+    {"updater", "updater/2020-Hollowmere-Internet-Update.exe", 100},
     {"copier", "copier/2020hwmcopy.exe", 500},
 };
 constexpr const char* kEmptyWindow = "bench/win32/empty_window.exe";
