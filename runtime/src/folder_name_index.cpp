@@ -222,6 +222,13 @@ void FolderNameIndex::drop_watch(int watch, bool watch_gone) {
     for (const std::string& path : paths) drop(folders_.find(path), watch_gone);
 }
 
+void FolderNameIndex::forget_folders() {
+    for (const auto& watched : paths_by_watch_) ::inotify_rm_watch(inotify_, watched.first);
+    folders_.clear();
+    paths_by_watch_.clear();
+    recent_.clear();
+}
+
 void FolderNameIndex::drop_all() {
     // Closing the instance removes every watch and every queued change.
     ::close(inotify_);

@@ -36,6 +36,12 @@ public:
     std::optional<std::string> name_ignoring_case(const std::string& folder, std::string_view wanted,
                                                   const struct stat* folder_now = nullptr);
 
+    // Stops watching and forgets every folder, keeping what was missed once.
+    // Closing an instance that still watches makes the kernel wait for a
+    // grace period (tens of milliseconds, at the program's end); one whose
+    // watches went a moment before closes at once.
+    void forget_folders();
+
 private:
     // Lower-case form -> the names that fold to it, in byte order.
     using Names = std::unordered_map<std::string, std::vector<std::string>>;

@@ -134,6 +134,10 @@ PathSpace::Located PathSpace::locate(std::string_view windows_path) const {
     return {std::move(found.path), found.exists};
 }
 
+void PathSpace::forget_folder_names() const {
+    if (folder_names_.index) folder_names_.index->forget_folders();
+}
+
 std::string PathSpace::as_written(std::string_view windows_path) const {
     std::string root;
     std::vector<std::string> names;

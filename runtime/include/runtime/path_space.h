@@ -57,6 +57,11 @@ public:
     char current_drive() const;
     std::string current_folder() const;
 
+    // Lets go of the folders kept for names that ignore case, for a program
+    // about to wait for its user: nothing is watched meanwhile, and the
+    // program's end does not wait on the watches.
+    void forget_folder_names() const;
+
     // Mapped drive letters, lowercase, in order.
     std::vector<char> drives() const;
     // Native root of a drive; throws 76 when it is not mapped.

@@ -98,7 +98,10 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
     return rooted(root, std::string_view(full).substr(2));
 }
 
-// The platform's names ignore case itself: nothing is looked up.
+// The platform's names ignore case itself: nothing is looked up or kept.
+void PathSpace::forget_folder_names() const {}
+
+
 std::string PathSpace::as_written(std::string_view windows_path) const { return to_native(windows_path); }
 
 PathSpace::Located PathSpace::locate(std::string_view windows_path) const {
