@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "native_errors.h"
+#include "path_open.h"
 #include "runtime/error.h"
 #include "runtime/file_system.h"
 #include "runtime/replacing_file.h"
@@ -69,46 +70,50 @@ void copy_bytes(int from, int to, off_t size) {
     }
 }
 
+// The rename that puts a copy in place would replace what open() would
+// refuse: a folder, a read-only file, one this user may not write.
+void refuse_unreplaceable(const std::string& target) {
+    struct stat st {};
+    if (stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        throw RuntimeError(error_number_from_errno(errno));
+    }
+    if (S_ISDIR(st.st_mode) || detail::is_read_only(st) || access(target.c_str(), W_OK) != 0)
+        throw RuntimeError(kPathFileAccess);
+}
+
 }  // namespace
 
 void FileSystem::file_copy(std::string_view from, std::string_view to) const {
-    std::string source = paths_.to_native(from);
-    std::string target = paths_.to_native(to);
-
-    Descriptor in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string source;
+    Descriptor in(detail::open_in_path_space(paths_, from, O_RDONLY | O_CLOEXEC, source));
     if (in.get() < 0) detail::raise_for_path(errno, source);
     struct stat source_stat {};
     if (fstat(in.get(), &source_stat) != 0) throw RuntimeError(error_number_from_errno(errno));
     if (S_ISDIR(source_stat.st_mode)) throw RuntimeError(kPathFileAccess);
 
-    struct stat target_stat {};
-    const bool target_exists = stat(target.c_str(), &target_stat) == 0;
-    if (target_exists) {
-        // The rename at the end would replace what open() would refuse.
-        if (S_ISDIR(target_stat.st_mode) || detail::is_read_only(target_stat) || access(target.c_str(), W_OK) != 0)
-            throw RuntimeError(kPathFileAccess);
-    } else if (errno != ENOENT) {
-        throw RuntimeError(error_number_from_errno(errno));
-    }
-
+    const PathSpace::Located target = paths_.locate(to);
     const mode_t mode = source_stat.st_mode & 07777;
-    if (!target_exists) {
+    bool may_exist = target.exists;
+    if (!may_exist) {
         // A new file is written without a name and named once complete: no
         // temporary name to create and rename, nothing left on failure.
-        if (std::optional<ReplacingFile> out = ReplacingFile::create_unnamed(detail::parent_folder(target), mode)) {
+        if (std::optional<ReplacingFile> out = ReplacingFile::create_unnamed(detail::parent_folder(target.path), mode)) {
             copy_bytes(in.get(), out->fd(), source_stat.st_size);
-            const int err = out->replace(target, mode);
+            const int err = out->replace(target.path, mode);
             if (err == 0) return;
             if (err != EEXIST) detail::raise_for_write(err);
             // A file of that name appeared meanwhile: it is replaced as below.
             if (lseek(in.get(), 0, SEEK_SET) != 0) throw RuntimeError(error_number_from_errno(errno));
+            may_exist = true;
         }
     }
+    if (may_exist) refuse_unreplaceable(target.path);
 
-    std::optional<ReplacingFile> out = ReplacingFile::beside(target);
+    std::optional<ReplacingFile> out = ReplacingFile::beside(target.path);
     if (!out) detail::raise_for_write(errno);
     copy_bytes(in.get(), out->fd(), source_stat.st_size);
-    if (int err = out->replace(target, mode); err != 0) detail::raise_for_write(err);
+    if (int err = out->replace(target.path, mode); err != 0) detail::raise_for_write(err);
 }
 
 void FileSystem::remove_leftover_temporary_files(std::string_view folder) const noexcept {

@@ -103,18 +103,19 @@ FolderNameIndex::~FolderNameIndex() {
     if (inotify_ >= 0) ::close(inotify_);
 }
 
-std::optional<std::string> FolderNameIndex::name_ignoring_case(const std::string& folder, std::string_view wanted) {
+std::optional<std::string> FolderNameIndex::name_ignoring_case(const std::string& folder, std::string_view wanted,
+                                                                const struct stat* folder_now) {
     apply_changes();
-    const auto known = indexed(folder);
+    const auto known = indexed(folder, folder_now);
     if (known == folders_.end()) return first_name_ignoring_case(folder, wanted);
     const auto same = known->second.names.find(lowercase_ascii(wanted));
     if (same == known->second.names.end()) return std::nullopt;
     return same->second.front();
 }
 
-FolderNameIndex::Folders::iterator FolderNameIndex::indexed(const std::string& folder) {
+FolderNameIndex::Folders::iterator FolderNameIndex::indexed(const std::string& folder, const struct stat* folder_now) {
     struct stat now {};
-    const bool present = ::stat(folder.c_str(), &now) == 0;
+    const bool present = folder_now != nullptr ? (now = *folder_now, true) : ::stat(folder.c_str(), &now) == 0;
     auto known = folders_.find(folder);
     if (known != folders_.end()) {
         // The path may lead to another folder now: one above it renamed, a
@@ -219,6 +220,13 @@ void FolderNameIndex::drop(Folders::iterator folder, bool watch_gone) {
 void FolderNameIndex::drop_watch(int watch, bool watch_gone) {
     const std::vector<std::string> paths = paths_by_watch_[watch];
     for (const std::string& path : paths) drop(folders_.find(path), watch_gone);
+}
+
+void FolderNameIndex::forget_folders() {
+    for (const auto& watched : paths_by_watch_) ::inotify_rm_watch(inotify_, watched.first);
+    folders_.clear();
+    paths_by_watch_.clear();
+    recent_.clear();
 }
 
 void FolderNameIndex::drop_all() {

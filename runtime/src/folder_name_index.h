@@ -3,6 +3,7 @@
 // a name missing as written costs no folder read once its folder is known.
 // inotify keeps them current: every change made since, by this process or
 // any other, is applied before each lookup.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -30,7 +31,16 @@ public:
     // The name of `folder` equal to `wanted` but for case (ASCII letters);
     // of several, the first in byte order, so the answer never depends on
     // the folder's order. Nothing when none is or the folder cannot be read.
-    std::optional<std::string> name_ignoring_case(const std::string& folder, std::string_view wanted);
+    // `folder_now`: the folder's stat taken just before by the caller, which
+    // the index then does not take again.
+    std::optional<std::string> name_ignoring_case(const std::string& folder, std::string_view wanted,
+                                                  const struct stat* folder_now = nullptr);
+
+    // Stops watching and forgets every folder, keeping what was missed once.
+    // Closing an instance that still watches makes the kernel wait for a
+    // grace period (tens of milliseconds, at the program's end); one whose
+    // watches went a moment before closes at once.
+    void forget_folders();
 
 private:
     // Lower-case form -> the names that fold to it, in byte order.
@@ -44,7 +54,7 @@ private:
     };
     using Folders = std::unordered_map<std::string, Folder>;
 
-    Folders::iterator indexed(const std::string& folder);
+    Folders::iterator indexed(const std::string& folder, const struct stat* folder_now);
     void apply_changes();
     void apply_change(int watch, std::uint32_t mask, const char* name);
     void drop(Folders::iterator folder, bool watch_gone = false);

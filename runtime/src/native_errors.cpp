@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "path_open.h"
 #include "runtime/error.h"
 
 namespace rt::detail {
@@ -69,8 +70,9 @@ void raise_for_write(int err) { throw RuntimeError(error_number_from_errno(err, 
 // Opening without blocking and looking before reading keeps a named pipe or
 // a device from holding the program forever. (O_NONBLOCK changes nothing for
 // the reads of a plain file.)
-std::FILE* open_plain_file_for_input(const std::string& native_path) {
-    const int fd = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+std::FILE* open_plain_file_for_input(const PathSpace& paths, std::string_view windows_path) {
+    std::string native_path;
+    const int fd = open_in_path_space(paths, windows_path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, native_path);
     if (fd < 0) raise_for_path(errno, native_path);
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "runtime/path_space.h"
 
 namespace rt::detail {
 
@@ -21,9 +24,10 @@ std::string parent_folder(const std::string& native_path);
 extern const char* const kReadBinary;
 extern const char* const kWriteBinary;
 
-// Opens a text file for input. Only a plain file is one: a folder, a named
-// pipe or a device is refused with 75, and never held open waiting.
-std::FILE* open_plain_file_for_input(const std::string& native_path);
+// Opens a text file of the programs' path space for input. Only a plain
+// file is one: a folder, a named pipe or a device is refused with 75, and
+// never held open waiting.
+std::FILE* open_plain_file_for_input(const PathSpace& paths, std::string_view windows_path);
 
 // The absolute path of the running program's own file, or "" when it
 // cannot be read.

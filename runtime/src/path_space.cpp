@@ -89,12 +89,10 @@ PathSpace PathSpace::from_environment() {
     return PathSpace(std::move(drives));
 }
 
-std::string PathSpace::to_native(std::string_view windows_path) const {
+void PathSpace::split(std::string_view windows_path, std::string& root, std::vector<std::string>& names) const {
     if (windows_path.empty() || windows_path.find('\0') != std::string_view::npos)
         throw RuntimeError(kBadFileName);
 
-    std::string root;
-    std::vector<std::string> names;
     std::string_view rest = windows_path;
     if (rest.size() >= 2 && rest[1] == ':' && is_letter(rest[0])) {
         char drive = lower(rest[0]);
@@ -123,8 +121,28 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
         append_names(names, below);
     }
     append_names(names, rest);
+}
+
+std::string PathSpace::to_native(std::string_view windows_path) const { return locate(windows_path).path; }
+
+PathSpace::Located PathSpace::locate(std::string_view windows_path) const {
+    std::string root;
+    std::vector<std::string> names;
+    split(windows_path, root, names);
     if (!folder_names_.index) folder_names_.index = std::make_shared<detail::FolderNameIndex>();
-    return detail::with_existing_case(root, std::move(names), *folder_names_.index);
+    detail::ExistingPath found = detail::with_existing_case(root, std::move(names), *folder_names_.index);
+    return {std::move(found.path), found.exists};
+}
+
+void PathSpace::forget_folder_names() const {
+    if (folder_names_.index) folder_names_.index->forget_folders();
+}
+
+std::string PathSpace::as_written(std::string_view windows_path) const {
+    std::string root;
+    std::vector<std::string> names;
+    split(windows_path, root, names);
+    return detail::joined_names(root, names);
 }
 
 std::string PathSpace::to_windows(std::string_view native_path) const {

@@ -98,6 +98,16 @@ mode_t process_umask() {
     return mask;
 }
 
+// Named by its descriptor, which kernels since 6.10 allow for a file its
+// process opened (older ones only with a capability, ENOENT otherwise);
+// else through /proc, which lets any user, at the cost of a walk through it.
+bool named_from_descriptor(int fd, const std::string& native_target) {
+    if (::linkat(fd, "", AT_FDCWD, native_target.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOENT && errno != EPERM) return false;
+    const std::string open_file = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, native_target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 }  // namespace
 
 std::optional<ReplacingFile> ReplacingFile::create_unnamed(const std::string& folder, mode_t mode) {
@@ -109,9 +119,7 @@ std::optional<ReplacingFile> ReplacingFile::create_unnamed(const std::string& fo
 }
 
 int ReplacingFile::name_unnamed(const std::string& native_target) {
-    // Through /proc, which lets any user name an open unnamed file.
-    const std::string open_file = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, native_target.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
+    if (!named_from_descriptor(fd_, native_target)) return errno;
     if (::close(std::exchange(fd_, -1)) != 0) {
         // A late write error: the new name goes again, as nothing was there.
         const int err = errno;

@@ -35,12 +35,11 @@ int FileTable::free_file() const {
 void FileTable::open(std::string_view windows_path, OpenMode mode, int number) {
     check_number(number);
     if (open_.count(number) != 0) throw RuntimeError(kFileAlreadyOpen);
-    std::string native = paths_.to_native(windows_path);
-
     std::FILE* file = nullptr;
     if (mode == OpenMode::Input) {
-        file = detail::open_plain_file_for_input(native);
+        file = detail::open_plain_file_for_input(paths_, windows_path);
     } else {
+        const std::string native = paths_.to_native(windows_path);
         // The read-only mark refuses writing to everyone, as on Windows.
         if (detail::is_read_only_file(native)) throw RuntimeError(kPathFileAccess);
         file = std::fopen(native.c_str(), detail::kWriteBinary);

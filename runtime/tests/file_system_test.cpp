@@ -70,6 +70,47 @@ TEST_F(FileSystemTest, CopyCreatesANewTarget) {
     umask(mask);
 }
 
+// Copies one after another into one folder, as the copier makes them: a
+// file of the target's name in another case is replaced, never doubled,
+// also when another process made it between two copies or put another
+// folder at the target folder's path (its parent renamed), and whether or
+// not the folder's names were let go of between copies (as while the
+// program waits for its user).
+TEST_F(FileSystemTest, CopiesIntoAFolderFindTargetsOfOtherCase) {
+    for (const bool forget_between : {false, true}) {
+        SCOPED_TRACE(forget_between ? "names let go of between copies" : "names kept");
+        for (const char* name : {"a.hwm", "b.hwm", "c.hwm", "d.hwm", "e.hwm"}) write_file(tmp / "src/" + name, name);
+        write_file(tmp / "out/dst/A.HWM", "earlier");
+        const auto copy = [&](const char* name) {
+            files.file_copy(std::string("c:\\SRC\\") + name, std::string("c:\\out\\dst\\") + name);
+            if (forget_between) paths.forget_folder_names();
+        };
+        copy("a.hwm");  // existing in other case
+        copy("b.hwm");  // new
+        write_file(tmp / "out/dst/C.Hwm", "made by another process");
+        copy("c.hwm");
+        fs::remove(tmp / "out/dst/b.hwm");
+        write_file(tmp / "out/dst/B.hwm", "made again by another process");
+        copy("b.hwm");
+        fs::rename(tmp / "out", tmp / "old");
+        write_file(tmp / "out/dst/D.HWM", "a new folder at the same path");
+        copy("d.hwm");
+        copy("e.hwm");
+        const std::pair<const char*, std::vector<std::string>> folders[] = {
+            {"old/dst", {"A.HWM", "B.hwm", "C.Hwm"}}, {"out/dst", {"D.HWM", "e.hwm"}}};
+        for (const auto& [folder, names] : folders) {
+            EXPECT_EQ(entries_of(tmp / folder), names);
+            for (const std::string& name : names) {
+                std::string copied = name;  // each holds its source's name in lower case
+                for (char& ch : copied) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                EXPECT_EQ(read_file(tmp / folder + "/" + name), copied) << folder << "/" << name;
+            }
+        }
+        fs::remove_all(tmp / "old");
+        fs::remove_all(tmp / "out");
+    }
+}
+
 // The temporary file must fit wherever the target's name fits: 255 bytes
 // is the longest name most file systems take.
 TEST_F(FileSystemTest, CopyToTheLongestNameAFolderTakes) {

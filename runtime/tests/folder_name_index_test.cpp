@@ -72,7 +72,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 class FolderNameIndexTest : public ::testing::TestWithParam<std::tuple<Scenario, Watching>> {
 protected:
     std::string resolve(FolderNameIndex& folders, const char* path) const {
-        return with_existing_case(tmp.root(), names_of(path), folders);
+        return with_existing_case(tmp.root(), names_of(path), folders).path;
     }
     TempFolder tmp;
 };

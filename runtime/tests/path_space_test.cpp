@@ -92,6 +92,16 @@ TEST_P(ExistingCaseTest, ResolvesEachNameAgainstWhatExists) {
     EXPECT_EQ(paths.to_native(c.windows), tmp / c.native) << c.windows;
 }
 
+// The lookup's own answer to whether the path exists is the one a look at
+// the path would give, so a caller need not look again.
+TEST_P(ExistingCaseTest, LocateSaysWhetherThePathFoundExists) {
+    const auto& c = GetParam();
+    const PathSpace::Located found = paths.locate(c.windows);
+    EXPECT_EQ(found.path, tmp / c.native) << c.windows;
+    std::error_code ec;
+    EXPECT_EQ(found.exists, std::filesystem::exists(std::filesystem::symlink_status(found.path, ec))) << c.windows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ExistingCaseTest,
     ::testing::Values(ToNativeCase{"c:\\APP\\APP.DLL", "c/App/app.dll"},
@@ -115,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : std::string(info.param.windows)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name + "_" + std::to_string(info.index);
     });
+
+// As written looks nothing up: each name stays as given, whatever exists.
+TEST_F(PathSpaceTest, AsWrittenKeepsEveryName) {
+    std::filesystem::create_directories(tmp / "c/App");
+    testing::write_file(tmp / "c/App/app.dll", "x");
+    EXPECT_EQ(paths.as_written("c:\\APP\\APP.DLL"), tmp / "c/APP/APP.DLL");
+    EXPECT_EQ(paths.as_written("c:\\App\\.\\x\\..\\app.dll"), tmp / "c/App/app.dll");
+    EXPECT_EQ(testing::error_of([&] { paths.as_written("z:\\x"); }), kPathNotFound);
+}
 
 TEST_F(PathSpaceTest, EmbeddedNulIsABadFileName) {
     try {

@@ -103,6 +103,25 @@ TEST_F(TextFilesTest, OpenFailuresCarryTheirNumbers) {
     EXPECT_EQ(read_file(tmp / "readonly.txt"), "keep");
 }
 
+// A name read as written when it exists, else the one that differs only in
+// case, folders included.
+TEST_F(TextFilesTest, InputTakesTheNameAsWrittenElseOneOfOtherCase) {
+    write_file(tmp / "Data/ReadMe.txt", "mixed");
+    write_file(tmp / "Data/readme.txt", "lower");
+    write_file(tmp / "Data/Only.TXT", "only");
+    const std::pair<const char*, const char*> cases[] = {
+        {"c:\\Data\\readme.txt", "lower"},
+        {"c:\\Data\\ReadMe.txt", "mixed"},
+        {"c:\\DATA\\only.txt", "only"},
+        {"c:\\data\\ONLY.txt", "only"},
+    };
+    for (const auto& [path, text] : cases) {
+        files.open(path, OpenMode::Input, 1);
+        EXPECT_EQ(files.read_all(1), text) << path;
+        files.close_all();
+    }
+}
+
 // Only a plain file is read as text: a named pipe without a writer, or a
 // device, would block a reader forever or never end.
 TEST_F(TextFilesTest, InputRefusesPipesAndDevicesWithoutBlocking) {

@@ -134,6 +134,7 @@ void Form::raise_change(Control& c) {
 
 Answer Form::msgbox(const std::string& text, Buttons buttons, std::optional<std::string> title) {
     if (ended_) throw ProgramEnded{};
+    runtime_.paths.forget_folder_names();
     const Answer answer = backend_.message_box(*this, text, buttons, title.value_or(spec_.app_title));
     if (ended_) throw ProgramEnded{};  // the box closed with the program
     return answer;
@@ -154,6 +155,8 @@ void Form::dispatch(const std::function<void()>& body) {
     std::string text;
     try {
         body();
+        // The program now waits for its user.
+        runtime_.paths.forget_folder_names();
         return;
     } catch (const ProgramEnded&) {
         return;

@@ -33,6 +33,20 @@ public:
     // malformed name (empty, or an embedded NUL).
     std::string to_native(std::string_view windows_path) const;
 
+    // to_native's path, and whether something (a link counts) stood there
+    // when it was looked up, for a caller that would otherwise look again.
+    struct Located {
+        std::string path;
+        bool exists;
+    };
+    Located locate(std::string_view windows_path) const;
+
+    // The native path with each name as written, nothing looked up: the
+    // first try of an operation that fails on a missing path anyway, so a
+    // path that exists as written costs no look before it. Where that try
+    // finds nothing, to_native's path is the one to try.
+    std::string as_written(std::string_view windows_path) const;
+
     // Windows path of a native absolute path: the drive whose root is the
     // longest prefix, backslashes as separators. Throws 76 when no drive's
     // root holds the path.
@@ -42,6 +56,11 @@ public:
     // folder itself as a Windows path ("c:\home\ann").
     char current_drive() const;
     std::string current_folder() const;
+
+    // Lets go of the folders kept for names that ignore case, for a program
+    // about to wait for its user: nothing is watched meanwhile, and the
+    // program's end does not wait on the watches.
+    void forget_folder_names() const;
 
     // Mapped drive letters, lowercase, in order.
     std::vector<char> drives() const;
@@ -54,6 +73,8 @@ private:
     char drive_holding(std::string_view native_cwd) const;
     // Windows: a path of the programs made absolute against their working folder.
     std::string absolute(std::string_view path) const;
+    // Linux: the native root a path lies under and its names below it.
+    void split(std::string_view windows_path, std::string& root, std::vector<std::string>& names) const;
 
     // The names of the folders read for names that ignore case, made on the
     // first such name. Each object has its own: a copy starts without one,

@@ -65,7 +65,8 @@ void raise_for_path(int err, const std::string& native_path) {
 void raise_for_write(int err) { throw RuntimeError(error_number_from_errno(err, true)); }
 
 // A disk file only: a folder or a device is refused with 75.
-std::FILE* open_plain_file_for_input(const std::string& native_path) {
+std::FILE* open_plain_file_for_input(const PathSpace& paths, std::string_view windows_path) {
+    const std::string native_path = paths.to_native(windows_path);
     std::FILE* file = std::fopen(native_path.c_str(), kReadBinary);
     if (file == nullptr) raise_for_path(errno, native_path);
     if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {

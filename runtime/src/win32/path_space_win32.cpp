@@ -98,6 +98,18 @@ std::string PathSpace::to_native(std::string_view windows_path) const {
     return rooted(root, std::string_view(full).substr(2));
 }
 
+// The platform's names ignore case itself: nothing is looked up or kept.
+void PathSpace::forget_folder_names() const {}
+
+
+std::string PathSpace::as_written(std::string_view windows_path) const { return to_native(windows_path); }
+
+PathSpace::Located PathSpace::locate(std::string_view windows_path) const {
+    std::string path = to_native(windows_path);
+    const bool exists = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return {std::move(path), exists};
+}
+
 std::string PathSpace::to_windows(std::string_view native_path) const {
     if (native_path.find('\0') != std::string_view::npos) throw RuntimeError(kBadFileName);
     const std::pair<const char, std::string>* best = nullptr;
