@@ -1,6 +1,5 @@
 #include "toolkit/win32_backend.h"
 
-#include <exception>
 #include <functional>
 #include <map>
 #include <thread>
@@ -15,10 +14,12 @@
 #include "keys.h"
 #include "list_rows.h"
 #include "message_boxes.h"
+#include "win32/platform_message_box.h"
 #include "scale.h"
 #include "scene.h"
 #include "timers.h"
 #include "toolkit/form.h"
+#include "toolkit/pending_error.h"
 #include "window_pictures.h"
 
 namespace tk {
@@ -54,21 +55,7 @@ struct Win32Backend::Impl : FormWindowEvents {
     // Runs a user action; anything that escapes the model's own dispatcher
     // is raised again by the loop that is waiting, never inside the
     // platform's message handling.
-    void act(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (...) {
-            if (!pending) pending = std::current_exception();
-        }
-    }
-
-    void raise_pending() {
-        if (pending) {
-            auto error = pending;
-            pending = nullptr;
-            std::rethrow_exception(error);
-        }
-    }
+    void act(const std::function<void()>& action) { pending.run(action); }
 
     // --- the window and its controls
 
@@ -353,7 +340,7 @@ struct Win32Backend::Impl : FormWindowEvents {
     PictureCache pictures;
     Timers timers;
     std::map<COLORREF, HBRUSH> brushes;
-    std::exception_ptr pending;
+    PendingError pending;
     std::vector<View> views;
     Scene scene;
     HWND window = nullptr;
@@ -400,7 +387,7 @@ void Win32Backend::run(Form& form) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        m.raise_pending();
+        m.pending.raise();
     }
 }
 
@@ -408,10 +395,10 @@ Answer Win32Backend::message_box(Form& form, const std::string& text, Buttons bu
     Impl& m = *impl_;
     m.await_pictures();
     const HWND owner = m.window != nullptr && IsWindowVisible(m.window) ? m.window : nullptr;
-    const Answer answer = show_message_box(owner, text, buttons, title);
+    const Answer answer = platform_message_box(owner, text, buttons, title);
     if (form.ended()) return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     m.sync_focus();
-    m.raise_pending();
+    m.pending.raise();
     return answer;
 }
 
@@ -420,7 +407,7 @@ void Win32Backend::error_box(Form&, const std::string& title, const std::string&
     // The program ends once the box is closed: nothing ticks meanwhile.
     m.timers.stop_all();
     const HWND owner = m.window != nullptr && IsWindowVisible(m.window) ? m.window : nullptr;
-    show_message_box(owner, text, Buttons::Ok, title);
+    platform_message_box(owner, text, Buttons::Ok, title);
 }
 
 void Win32Backend::control_changed(Control& control, Property what) {
