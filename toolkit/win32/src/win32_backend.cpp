@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bitmaps.h"
+#include "button_drawing.h"
 #include "colors.h"
 #include "control_windows.h"
 #include "folder_row_drawing.h"
@@ -208,6 +209,8 @@ struct Win32Backend::Impl : FormWindowEvents {
             BitBlt(item.hDC, 0, 0, at.right - at.left, at.bottom - at.top, scene.dc, at.left, at.top, SRCCOPY);
         } else if (v->control->kind() == Kind::FolderList) {
             draw_folder_row(item, *v->control, back_color(*v->control));
+        } else if (draws_own_button(*v->control)) {
+            draw_button(item, *v->control, fonts.get(v->control->font()));
         }
     }
 
@@ -227,8 +230,7 @@ struct Win32Backend::Impl : FormWindowEvents {
         const ControlSpec& spec = v->control->spec();
         if (!spec.back && !spec.fore) return nullptr;
         if (spec.fore) SetTextColor(dc, to_colorref(*spec.fore));
-        const COLORREF back = v->control->kind() == Kind::Button && spec.back ? to_colorref(*spec.back)
-                                                                               : back_color(*v->control);
+        const COLORREF back = back_color(*v->control);
         SetBkColor(dc, back);
         return brush(back);
     }
