@@ -372,9 +372,11 @@ void Win32Backend::prepare_window_in_background(const Form& form) {
 void Win32Backend::show(Form& form) {
     Impl& m = *impl_;
     m.form = &form;
-    m.await_pictures();
     if (form.ended()) return;
+    // The windows are made while the pictures are still being decoded;
+    // only the paint needs them.
     if (m.window == nullptr) m.build_window(form);
+    m.await_pictures();
     ShowWindow(m.window, SW_SHOWNORMAL);
     m.sync_focus();
     UpdateWindow(m.window);
