@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "runtime/error.h"
 #include "scale.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/form.h"
@@ -445,6 +447,77 @@ TEST_F(Win32BackendTest, TheProgramsEndClosesAnOpenMessageBox) {
     // window to be withdrawn; a box left open would wait for the user.
     EXPECT_LT(std::chrono::steady_clock::now() - ended_at, std::chrono::seconds(4));
     EXPECT_EQ(open_box(), nullptr);
+}
+
+TEST_F(Win32BackendTest, AnUntrappedErrorShowsThePlatformsBoxTitledWithTheAppTitleThenEnds) {
+    make();
+    form->on("Command1", tk::Event::Click, [] { rt::raise(rt::kInvalidCall); });
+    std::string title, text;
+    // Timers stop under the error box: another thread answers it.
+    std::thread answerer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            Sleep(10);
+            HWND box = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM out) -> BOOL {
+                    char name[16] = {};
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(w, &process);
+                    GetClassNameA(w, name, sizeof name);
+                    if (process != GetCurrentProcessId() || std::string(name) != "#32770" || !IsWindowVisible(w))
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(out) = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            if (box == nullptr) continue;
+            char buffer[256] = {};
+            GetWindowTextA(box, buffer, sizeof buffer);
+            title = buffer;
+            EnumChildWindows(
+                box,
+                [](HWND child, LPARAM out) -> BOOL {
+                    char line[256] = {};
+                    GetWindowTextA(child, line, sizeof line);
+                    *reinterpret_cast<std::string*>(out) += line;
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&text));
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            return;
+        }
+    });
+    bool pressed = false;
+    run([&] {
+        if (!pressed) post_click("Command1");
+        pressed = true;
+        return false;
+    });
+    answerer.join();
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(title, "test");
+    EXPECT_NE(text.find("Run-time error '5':"), std::string::npos) << text;
+}
+
+TEST_F(Win32BackendTest, TheHourglassIsThePointerOverTheWindowAndItsControls) {
+    make();
+    HCURSOR over_window = nullptr, over_list = nullptr, after = nullptr;
+    run([&] {
+        form->set_mouse_pointer(tk::Pointer::Hourglass);
+        SendMessageA(window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        over_window = GetCursor();
+        SendMessageA(handle("List1"), WM_SETCURSOR, reinterpret_cast<WPARAM>(handle("List1")),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        over_list = GetCursor();
+        form->set_mouse_pointer(tk::Pointer::Default);
+        SendMessageA(window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        after = GetCursor();
+        return true;
+    });
+    const HCURSOR hourglass = LoadCursorA(nullptr, IDC_WAIT);
+    EXPECT_EQ(over_window, hourglass);
+    EXPECT_EQ(over_list, hourglass);
+    EXPECT_NE(after, hourglass);
 }
 
 // ------------------------------------------------------------ drive, folder and file lists
