@@ -19,6 +19,9 @@ struct JpegLowerPart {
 // Cuts near the middle, at a row of blocks whose restart marker is RST7,
 // so that the lower part's markers count from RST0 as a JPEG's must.
 JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size);
+// The same, cut at the first such marker with at least `rows_above` rows
+// of the picture above it (none when that is the whole picture).
+JpegLowerPart jpeg_cut_below(const unsigned char* data, std::size_t size, int rows_above);
 
 // The part above the cut as a JPEG of its own (its headers told its
 // height, its data ended there): for decoders that cannot stop early.

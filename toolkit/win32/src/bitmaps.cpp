@@ -140,18 +140,28 @@ std::unique_ptr<Bitmap> decode_with_gdiplus(const Picture& picture) {
 
 }  // namespace
 
-std::unique_ptr<Bitmap> decode_picture(const Picture& picture) {
+// The rows above a restart marker below the rows shown, alone.
+std::unique_ptr<Bitmap> decode_jpeg_top(const Picture& picture, int rows_shown) {
+    const fltk::JpegLowerPart lower = fltk::jpeg_cut_below(picture.data, picture.size, rows_shown);
+    if (lower.bytes.empty()) return nullptr;
+    const std::vector<unsigned char> upper = fltk::jpeg_upper_part(picture.data, lower);
+    return decode_with_ole(upper.data(), upper.size(), lower.width, lower.top_rows);
+}
+
+std::unique_ptr<Bitmap> decode_picture(const Picture& picture, int rows_shown) {
     if (picture.data == nullptr || picture.size == 0) return nullptr;
     if (picture.format == Picture::Format::Png) return decode_with_gdiplus(picture);
+    if (picture.format == Picture::Format::Jpeg && rows_shown > 0 && rows_shown < picture.height)
+        if (auto top = decode_jpeg_top(picture, rows_shown)) return top;
     if (picture.format == Picture::Format::Jpeg)
         if (auto halves = decode_jpeg_in_halves(picture)) return halves;
     return decode_with_ole(picture.data, picture.size, picture.width, picture.height);
 }
 
-const Bitmap* PictureCache::decoded(const Picture& picture) {
+const Bitmap* PictureCache::decoded(const Picture& picture, int rows_shown) {
     std::lock_guard lock(mutex_);
-    auto& slot = decoded_[picture.data];
-    if (!slot) slot = decode_picture(picture);
+    auto& slot = decoded_[{picture.data, rows_shown}];
+    if (!slot) slot = decode_picture(picture, rows_shown);
     return slot.get();
 }
 

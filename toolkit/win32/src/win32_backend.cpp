@@ -363,7 +363,7 @@ void Win32Backend::prepare_window_in_background(const Form& form) {
             if (p.stretched)
                 m.pictures.stretched(p.picture, p.width, p.height);
             else
-                m.pictures.decoded(p.picture);
+                m.pictures.decoded(p.picture, p.rows_shown);
         }
         if (SUCCEEDED(com)) CoUninitialize();
     });

@@ -1,5 +1,6 @@
-// A large JPEG of ours decoded in two halves gives the pixels of the whole
-// picture decoded at once: no row lost, doubled or shifted at the cut.
+// A large JPEG of ours decoded in two halves, or only its top rows that are
+// shown, gives the pixels of the whole picture decoded at once: no row lost,
+// doubled or shifted at the cut.
 #include <gtest/gtest.h>
 #include <ocidl.h>
 #include <olectl.h>
@@ -45,20 +46,39 @@ std::vector<unsigned char> decoded_whole(const tk::Picture& picture) {
     return rows;
 }
 
-TEST(PictureHalves, DecodeToThePixelsOfTheWholePicture) {
-    for (const tk::Picture& picture : {tk::cloud_picture(), tk::sunset_picture()}) {
-        const auto halves = tk::win32::decode_picture(picture);
-        ASSERT_NE(halves, nullptr) << picture.origin;
-        ASSERT_EQ(halves->width, picture.width);
-        ASSERT_EQ(halves->height, picture.height);
+struct PartCase {
+    tk::Picture picture;
+    int rows_shown;   // 0: all
+    bool whole;       // all rows decoded, else fewer (down to a marker below those shown)
+};
+
+TEST(PictureHalves, DecodeToThePixelsOfTheWholePictureOrItsTopShown) {
+    const PartCase cases[] = {
+        {tk::cloud_picture(), 0, true},
+        {tk::sunset_picture(), 0, true},
+        {tk::cloud_picture(), 414, false},
+        {tk::cloud_picture(), 1, false},
+        {tk::cloud_picture(), tk::cloud_picture().height, true},
+    };
+    for (const auto& c : cases) {
+        const tk::Picture& picture = c.picture;
+        const auto decoded = tk::win32::decode_picture(picture, c.rows_shown);
+        ASSERT_NE(decoded, nullptr) << picture.origin << " " << c.rows_shown;
+        ASSERT_EQ(decoded->width, picture.width);
+        if (c.whole) {
+            EXPECT_EQ(decoded->height, picture.height) << c.rows_shown;
+        } else {
+            EXPECT_GE(decoded->height, c.rows_shown);
+            EXPECT_LT(decoded->height, picture.height) << c.rows_shown;
+        }
         const auto whole = decoded_whole(picture);
         ASSERT_EQ(whole.size(), std::size_t(picture.width) * picture.height * 4);
         GdiFlush();
-        const auto* pixels = static_cast<const unsigned char*>(halves->bits);
-        for (int row = 0; row < picture.height; ++row) {
+        const auto* pixels = static_cast<const unsigned char*>(decoded->bits);
+        for (int row = 0; row < decoded->height; ++row) {
             const std::size_t at = std::size_t(row) * picture.width * 4;
             ASSERT_EQ(std::memcmp(pixels + at, whole.data() + at, std::size_t(picture.width) * 4), 0)
-                << picture.origin << " row " << row;
+                << picture.origin << " row " << row << " of " << c.rows_shown;
         }
     }
 }
