@@ -15,7 +15,9 @@ int big_endian(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
 }  // namespace
 
-JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size) {
+JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size) { return jpeg_cut_below(data, size, 0); }
+
+JpegLowerPart jpeg_cut_below(const unsigned char* data, std::size_t size, int rows_above) {
     JpegLowerPart none;
     if (data == nullptr || size < 4 || data[0] != kMarker || data[1] != 0xD8) return none;
     std::size_t at = 2, sof = 0, scan = 0;
@@ -53,8 +55,11 @@ JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size) {
     const int blocks_per_row = (width + 8 * h_max - 1) / (8 * h_max);
     const int rows = (height + row_height - 1) / row_height;
     if (restart_interval != blocks_per_row || rows < 2 * kRestartCycle) return none;
-    // The cut: after the RST7 that ends the row of blocks nearest the middle.
-    const int cut_row = rows / 2 / kRestartCycle * kRestartCycle;
+    // The cut: after the RST7 that ends the row of blocks nearest the middle,
+    // or the first one with the rows asked for above it.
+    const int cycles_above = (rows_above + row_height * kRestartCycle - 1) / (row_height * kRestartCycle);
+    const int cut_row = rows_above > 0 ? cycles_above * kRestartCycle : rows / 2 / kRestartCycle * kRestartCycle;
+    if (cut_row <= 0 || cut_row >= rows) return none;
     int markers = 0;
     for (std::size_t i = scan; i + 1 < size; ++i) {
         if (data[i] != kMarker) continue;
@@ -72,9 +77,21 @@ JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size) {
         part.bytes[sof + 5] = static_cast<unsigned char>(lower_height >> 8);
         part.bytes[sof + 6] = static_cast<unsigned char>(lower_height & 0xFF);
         part.bytes.insert(part.bytes.end(), data + i + 2, data + size);
+        part.sof_at = sof;
+        part.cut_at = i;
         return part;
     }
     return none;
+}
+
+std::vector<unsigned char> jpeg_upper_part(const unsigned char* data, const JpegLowerPart& lower) {
+    if (lower.bytes.empty()) return {};
+    std::vector<unsigned char> upper(data, data + lower.cut_at);
+    upper[lower.sof_at + 5] = static_cast<unsigned char>(lower.top_rows >> 8);
+    upper[lower.sof_at + 6] = static_cast<unsigned char>(lower.top_rows & 0xFF);
+    upper.push_back(kMarker);
+    upper.push_back(0xD9);  // the end of the picture
+    return upper;
 }
 
 }  // namespace tk::fltk

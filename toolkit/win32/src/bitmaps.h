@@ -14,6 +14,7 @@ namespace tk::win32 {
 // A 32-bit top-down DIB section, premultiplied where it has alpha.
 struct Bitmap {
     HBITMAP handle = nullptr;
+    void* bits = nullptr;  // its pixels, rows of width x 4 bytes
     int width = 0, height = 0;
     bool alpha = false;  // drawn with AlphaBlend
     Bitmap() = default;
@@ -22,15 +23,18 @@ struct Bitmap {
     ~Bitmap();
 };
 
-// Decodes JPEG, GIF and BMP with the platform's picture loader, PNG with
-// GDI+. Null for bytes that are not a picture.
-std::unique_ptr<Bitmap> decode_picture(const Picture& picture);
+// Decodes JPEG, GIF and BMP with the platform's picture loader (a large
+// JPEG of ours in two halves at once), PNG with GDI+. Null for bytes that
+// are not a picture.
+// `rows_shown` > 0: only that many rows from the top are ever seen; a large
+// JPEG of ours is then decoded only down to a restart marker below them.
+std::unique_ptr<Bitmap> decode_picture(const Picture& picture, int rows_shown = 0);
 
 class PictureCache {
 public:
     // Thread-safe: the pictures may be decoded on a second thread while the
     // program loads.
-    const Bitmap* decoded(const Picture& picture);
+    const Bitmap* decoded(const Picture& picture, int rows_shown = 0);
     // The picture stretched to width x height, halftoned (no streaks when
     // scaled down).
     const Bitmap* stretched(const Picture& picture, int width, int height);
@@ -38,7 +42,7 @@ public:
 private:
     using Key = const unsigned char*;
     std::mutex mutex_;
-    std::map<Key, std::unique_ptr<Bitmap>> decoded_;
+    std::map<std::pair<Key, int>, std::unique_ptr<Bitmap>> decoded_;
     std::map<std::tuple<Key, int, int>, std::unique_ptr<Bitmap>> stretched_;
 };
 

@@ -29,19 +29,22 @@ Frame frame_of(const FormSpec& spec) {
     return {style, ex_style};
 }
 
-// The program's icon: its first icon resource, where it has one.
+// The program's icon: its first icon resource, where it has one. (A named
+// resource's name lives only during the enumeration: it is loaded there.)
 HICON program_icon(int size) {
-    HICON icon = nullptr;
+    struct Wanted {
+        int size;
+        HICON icon = nullptr;
+    } wanted{size};
     EnumResourceNamesA(
-        nullptr, RT_GROUP_ICON,
-        [](HMODULE, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
-            *reinterpret_cast<LPSTR*>(found) = name;
+        GetModuleHandleA(nullptr), RT_GROUP_ICON,
+        [](HMODULE module, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
+            auto* w = reinterpret_cast<Wanted*>(found);
+            w->icon = static_cast<HICON>(LoadImageA(module, name, IMAGE_ICON, w->size, w->size, LR_SHARED));
             return FALSE;
         },
-        reinterpret_cast<LONG_PTR>(&icon));
-    if (icon == nullptr) return nullptr;
-    const auto name = reinterpret_cast<LPCSTR>(icon);
-    return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_ICON, size, size, LR_SHARED));
+        reinterpret_cast<LONG_PTR>(&wanted));
+    return wanted.icon;
 }
 
 LRESULT CALLBACK form_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -81,7 +81,8 @@ void paint_scene(HDC dc, const Form& form, const SceneTools& tools) {
     DeleteObject(back);
     // The window's picture at its own size from the top left.
     if (spec.picture && !client_area_covered(form))
-        if (const Bitmap* bitmap = tools.pictures.decoded(*spec.picture)) draw_bitmap(dc, *bitmap, 0, 0);
+        if (const Bitmap* bitmap = tools.pictures.decoded(*spec.picture, form_picture_rows(form, tools.scale)))
+            draw_bitmap(dc, *bitmap, 0, 0);
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const Control& c = **it;

@@ -24,9 +24,15 @@ bool client_area_covered(const Form& form) {
     return false;
 }
 
+int form_picture_rows(const Form& form, const Scale& scale) { return scale.pixels(form.scale_height()); }
+
 std::vector<PictureDrawn> pictures_drawn(const Form& form, const Scale& scale) {
     std::vector<PictureDrawn> drawn;
-    if (form.spec().picture && !client_area_covered(form)) drawn.push_back({*form.spec().picture});
+    if (form.spec().picture && !client_area_covered(form)) {
+        PictureDrawn p{*form.spec().picture};
+        p.rows_shown = form_picture_rows(form, scale);
+        drawn.push_back(std::move(p));
+    }
     for (const auto& c : form.controls()) {
         if (!shown_image(*c)) continue;
         PictureDrawn p{*c->picture(), c->spec().stretch};
