@@ -95,8 +95,8 @@ std::vector<WindowId> windows_of(pid_t pid, const std::string& title) {
 }
 
 std::vector<WindowId> windows_of_class(const std::string& window_class, const std::string& title) {
-    auto result = xdotool({"search", "--all", "--onlyvisible", "--class", exact_pattern(window_class), "--name",
-                           exact_pattern(title)});
+    // One pattern per search: the title is compared afterwards.
+    auto result = xdotool({"search", "--onlyvisible", "--class", exact_pattern(window_class)});
     return with_exact_name(lines(result.output), title);
 }
 
