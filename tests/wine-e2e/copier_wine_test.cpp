@@ -68,9 +68,7 @@ TEST_F(CopierUnderWine, CopiesLastYearsClientFilesIntoItsOwnFolder) {
 
     const x::WindowId window = start_copier();
     ASSERT_FALSE(window.empty()) << "the copier's window did not appear";
-    const x::Geometry place = x::geometry(window);
-    EXPECT_EQ(place.width, 6660 / 15);
-    EXPECT_EQ(place.height, 6210 / 15);
+    expect_client_area_of(window, 6660, 6210);
     EXPECT_TRUE(keep_settled_screenshot(window, "windows-copier.png"));
 
     x::click(window, kCopyButton.x, kCopyButton.y);

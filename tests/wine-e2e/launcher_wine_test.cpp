@@ -89,7 +89,9 @@ TEST_P(LauncherNoChoice, AsksOnceThenStartsTheSelector) {
     ASSERT_FALSE(request.empty()) << "no request titled \"" << kRequestTitle << "\"";
     EXPECT_TRUE(launcher.running()) << "the launcher must wait for the answer";
     EXPECT_TRUE(x::windows_titled(kSelectorTitle).empty()) << "the selector started before the answer";
-    if (GetParam().name == "NoSettingsFile") EXPECT_TRUE(keep_settled_screenshot(request, "windows-launcher.png"));
+    if (GetParam().name == "NoSettingsFile") {
+        EXPECT_TRUE(keep_settled_screenshot(request, "windows-launcher.png"));
+    }
 
     WINE_SKIP_UNLESS_STAGED(kPrograms / "hwmwpselect.exe");  // the request is answered by starting it
     x::press_key(request, "Return");

@@ -59,10 +59,10 @@ TEST_P(SelectorUnderWine, ScanEnablesTheProductFoundAndTheLauncherUsesTheChoice)
     Process& selector = start(kProgramFolder + "\\" + kSelectorFile);
     const x::WindowId window = wait_for_wine_window(kSelectorTitle);
     ASSERT_FALSE(window.empty()) << "the selector's window did not appear";
-    const x::Geometry place = x::geometry(window);
-    EXPECT_EQ(place.width, 8565 / 15);
-    EXPECT_EQ(place.height, 4260 / 15);
-    if (c.name == "LibreOffice") EXPECT_TRUE(keep_settled_screenshot(window, "windows-selector.png"));
+    expect_client_area_of(window, 8565, 4260);
+    if (c.name == "LibreOffice") {
+        EXPECT_TRUE(keep_settled_screenshot(window, "windows-selector.png"));
+    }
 
     // A product that is not there: its button does nothing.
     click(window, c.disabled);

@@ -3,12 +3,12 @@
 // that differ are fetched and a failed one is reported; with every file
 // current the countdown starts the main application; while a window titled
 // "HOLLOWMERE" is open the updater asks and waits.
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tcp_port.h"
+#include "update_site.h"
 #include "titles.h"
 #include "window_manager.h"
 #include "wine_test.h"
@@ -22,18 +22,6 @@ const std::string kProgramFolder = "C:\\Hollowmere";
 const std::string kMainProgram = kProgramFolder + "\\2020Duzadedivi.exe";
 // "CLICK HERE TO START THE HOLLOWMERE": 210, 2520, 6840 x 375 twips.
 constexpr x::Point kStartButton = x::centre_of_twips(210, 2520, 6840, 375);
-
-// Bytes that differ from file to file and from place to place.
-std::string content(char seed, std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + i * 7 % 251);
-    return bytes;
-}
-
-struct ServedFile {
-    std::string name;
-    std::string bytes;
-};
 
 class UpdaterUnderWine : public WineTest {
 protected:
@@ -52,15 +40,8 @@ protected:
     // The server offers `files` and a manifest that lists them, and `listed`
     // by size alone.
     void serve(const std::vector<ServedFile>& files, const std::vector<ServedFile>& listed = {}) {
-        std::string manifest;
-        for (const auto& file : files) {
-            temp_.write("server/2020vezivezeve/" + file.name, file.bytes);
-            manifest += file.name + "--" + std::to_string(file.bytes.size()) + "\r\n";
-        }
-        for (const auto& file : listed) manifest += file.name + "--" + std::to_string(file.bytes.size()) + "\r\n";
-        temp_.write("server/2020vezivezeve/filelist.htm", manifest);
-        Process& server = start_native(
-            {kUpdateServer, {temp_.path("server"), std::to_string(kUpdateServerPort), log_.string()}, {}, {}});
+        site_.offer(files, listed);
+        Process& server = start_native(site_.server(kUpdateServer, kUpdateServerPort));
         ASSERT_TRUE(wait_for_listener(kUpdateServerPort, 10s)) << "the update server did not start";
         ASSERT_TRUE(server.running());
     }
@@ -71,9 +52,6 @@ protected:
         testbase::write_file(in_program_folder(file.name).string(), file.bytes);
     }
     std::string program_file(const std::string& name) const { return read_file(in_program_folder(name)); }
-    bool wait_for_program_file(const ServedFile& file) const {
-        return wait_until([&] { return program_file(file.name) == file.bytes; }, kWineWindow);
-    }
 
     Process& start_updater() {
         return start(kProgramFolder + "\\" + kUpdaterFile, {},
@@ -81,13 +59,7 @@ protected:
     }
     x::WindowId updater_window() const { return wait_for_window_of_program(kUpdaterFile, ""); }
 
-    // The paths the server was asked for, in order.
-    std::vector<std::string> requests() const {
-        std::vector<std::string> paths;
-        std::istringstream log(read_file(log_));
-        for (std::string method, path, status; log >> method >> path >> status;) paths.push_back(path);
-        return paths;
-    }
+    std::vector<std::string> requests() const { return site_.requests(); }
     // The main application was started from the program folder.
     void expect_main_application_started(std::chrono::milliseconds timeout) {
         const auto started = wait_for_start(timeout);
@@ -95,26 +67,24 @@ protected:
         EXPECT_TRUE(same_ignoring_case(*started, "\"" + kMainProgram + "\"")) << *started;
     }
 
-    fs::path log_ = temp_.path("requests.txt");
+    UpdateSite site_{temp_.path("server")};
 };
 
 TEST_F(UpdaterUnderWine, FetchesWhatDiffersThenWarnsOfTheFileThatFailed) {
-    const ServedFile same_size{"hwm-core.dat", content('a', 3000)};
-    const ServedFile other_size{"readme.txt", content('b', 120)};
-    const ServedFile missing{"help.chm", content('c', 2048)};
-    const ServedFile not_on_server{"gone.dat", content('d', 64)};
+    const ServedFile same_size{"hwm-core.dat", varied_bytes('a', 3000)};
+    const ServedFile other_size{"readme.txt", varied_bytes('b', 120)};
+    const ServedFile missing{"help.chm", varied_bytes('c', 2048)};
+    const ServedFile not_on_server{"gone.dat", varied_bytes('d', 64)};
     serve({same_size, other_size, missing}, {not_on_server});
     // Only the size counts: same size, other bytes, stays.
-    const ServedFile local_same_size{same_size.name, content('x', 3000)};
+    const ServedFile local_same_size{same_size.name, varied_bytes('x', 3000)};
     put_in_program_folder(local_same_size);
-    put_in_program_folder({other_size.name, content('y', 100)});
+    put_in_program_folder({other_size.name, varied_bytes('y', 100)});
 
     Process& updater = start_updater();
     const x::WindowId window = updater_window();
     ASSERT_FALSE(window.empty()) << "the updater's window did not appear";
-    const x::Geometry place = x::geometry(window);
-    EXPECT_EQ(place.width, 7470 / 15);
-    EXPECT_EQ(place.height, 3615 / 15);
+    expect_client_area_of(window, 7470, 3615);
 
     const x::WindowId warning = wait_for_wine_window(kWarningTitle);
     ASSERT_FALSE(warning.empty()) << "no warning titled \"" << kWarningTitle << "\"";
@@ -138,8 +108,8 @@ TEST_F(UpdaterUnderWine, FetchesWhatDiffersThenWarnsOfTheFileThatFailed) {
 }
 
 TEST_F(UpdaterUnderWine, EveryFileCurrentStartsTheMainApplicationAfterTheCountdown) {
-    const ServedFile core{"hwm-core.dat", content('a', 3000)};
-    const ServedFile readme{"readme.txt", content('b', 120)};
+    const ServedFile core{"hwm-core.dat", varied_bytes('a', 3000)};
+    const ServedFile readme{"readme.txt", varied_bytes('b', 120)};
     serve({core, readme});
     put_in_program_folder(core);
     put_in_program_folder(readme);
@@ -158,7 +128,7 @@ TEST_F(UpdaterUnderWine, EveryFileCurrentStartsTheMainApplicationAfterTheCountdo
 }
 
 TEST_F(UpdaterUnderWine, AWindowTitledHollowmereHoldsTheRunUntilItCloses) {
-    const ServedFile core{"hwm-core.dat", content('a', 3000)};
+    const ServedFile core{"hwm-core.dat", varied_bytes('a', 3000)};
     serve({core});
     put_in_program_folder(core);
     // The main application is already open; its own start is recorded apart.

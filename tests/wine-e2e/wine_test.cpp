@@ -89,6 +89,15 @@ bool keep_settled_screenshot(const x::WindowId& window, const std::string& name)
     return keep_screenshot(window, name);
 }
 
+void expect_client_area_of(const x::WindowId& window, int width_twips, int height_twips) {
+    constexpr int kFrameWidth = 16, kFrameHeight = 48;
+    const x::Geometry client = x::geometry(window);
+    EXPECT_LE(client.width, width_twips / 15);
+    EXPECT_GE(client.width, width_twips / 15 - kFrameWidth);
+    EXPECT_LE(client.height, height_twips / 15);
+    EXPECT_GE(client.height, height_twips / 15 - kFrameHeight);
+}
+
 bool same_ignoring_case(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) == std::tolower(y);

@@ -59,6 +59,11 @@ private:
 // settled: two pictures in a row the same.
 bool keep_settled_screenshot(const x::WindowId& window, const std::string& name);
 
+// The window's client area (its X window: no window manager frames it) for
+// a window table's outer size: no larger, and smaller by no more than the
+// platform's frame and title bar.
+void expect_client_area_of(const x::WindowId& window, int width_twips, int height_twips);
+
 // Equal but for the case of ASCII letters: Windows paths as the platform hands them back.
 bool same_ignoring_case(const std::string& a, const std::string& b);
 
