@@ -3,14 +3,14 @@
 #include "platform/native_api.h"
 #include "runtime/process_runtime.h"
 #include "selector/form1.h"
-#include "toolkit/fltk_backend.h"
+#include "toolkit/window_backend.h"
 
 int main(int argc, char** argv) {
     auto windows = rt::native_window_activator();
     rt::ProcessRuntime process(selector::kAppTitle, argc, argv, *windows);
     auto api = plat::native_win_api(process.runtime().paths);
-    tk::FltkBackend ui;
-    selector::Form1 form(process.runtime(), ui, *api);
-    ui.prepare_window_in_background(form);
+    auto ui = tk::native_window_backend();
+    selector::Form1 form(process.runtime(), *ui, *api);
+    ui->prepare_window_in_background(form);
     return tk::run(form);
 }

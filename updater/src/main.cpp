@@ -3,7 +3,7 @@
 #include "platform/native_api.h"
 #include "platform/native_downloader.h"
 #include "runtime/process_runtime.h"
-#include "toolkit/fltk_backend.h"
+#include "toolkit/window_backend.h"
 #include "updater/form1.h"
 
 namespace {
@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     rt::ProcessRuntime process(updater::kAppTitle, argc, argv, *windows);
     auto downloader = plat::native_downloader(process.runtime().paths);
     auto api = plat::native_win_api(process.runtime().paths, downloader.get());
-    tk::FltkBackend ui;
-    updater::Form1 form(process.runtime(), ui, *api, update_server());
-    ui.prepare_window_in_background(form);
+    auto ui = tk::native_window_backend();
+    updater::Form1 form(process.runtime(), *ui, *api, update_server());
+    ui->prepare_window_in_background(form);
     return tk::run(form);
 }

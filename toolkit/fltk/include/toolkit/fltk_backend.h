@@ -4,11 +4,11 @@
 // connects to it.
 #include <memory>
 
-#include "toolkit/backend.h"
+#include "toolkit/window_backend.h"
 
 namespace tk {
 
-class FltkBackend : public Backend {
+class FltkBackend : public WindowBackend {
 public:
     FltkBackend();
     ~FltkBackend() override;
@@ -24,7 +24,7 @@ public:
     // (with the glyphs of its texts) are opened and its pictures decoded at
     // the sizes drawn, as its table gives them, so that the first paint
     // after the window is mapped is quick and shows the finished window.
-    void prepare_window_in_background(const Form& form);
+    void prepare_window_in_background(const Form& form) override;
 
     void show(Form& form) override;
     void run(Form& form) override;

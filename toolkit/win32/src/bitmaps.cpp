@@ -1,0 +1,168 @@
+#include "bitmaps.h"
+
+#include <gdiplus.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <cstring>
+
+namespace tk::win32 {
+
+Bitmap::~Bitmap() {
+    if (handle) DeleteObject(handle);
+}
+
+namespace {
+
+std::unique_ptr<Bitmap> blank_bitmap(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    auto bitmap = std::make_unique<Bitmap>();
+    bitmap->handle = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    if (bitmap->handle == nullptr) return nullptr;
+    bitmap->width = width;
+    bitmap->height = height;
+    return bitmap;
+}
+
+IStream* stream_over(const Picture& picture) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, picture.size);
+    if (memory == nullptr) return nullptr;
+    std::memcpy(GlobalLock(memory), picture.data, picture.size);
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return stream;
+}
+
+// JPEG, GIF, BMP: the platform's loader, rendered once at its own size.
+std::unique_ptr<Bitmap> decode_with_ole(const Picture& picture) {
+    IStream* stream = stream_over(picture);
+    if (stream == nullptr) return nullptr;
+    IPicture* loaded = nullptr;
+    const HRESULT result = OleLoadPicture(stream, static_cast<LONG>(picture.size), FALSE, IID_IPicture,
+                                          reinterpret_cast<void**>(&loaded));
+    stream->Release();
+    if (FAILED(result) || loaded == nullptr) return nullptr;
+    OLE_XSIZE_HIMETRIC hm_width = 0;
+    OLE_YSIZE_HIMETRIC hm_height = 0;
+    loaded->get_Width(&hm_width);
+    loaded->get_Height(&hm_height);
+    HDC screen = GetDC(nullptr);
+    int width = picture.width, height = picture.height;
+    if (width <= 0 || height <= 0) {
+        width = MulDiv(hm_width, GetDeviceCaps(screen, LOGPIXELSX), 2540);
+        height = MulDiv(hm_height, GetDeviceCaps(screen, LOGPIXELSY), 2540);
+    }
+    void* bits = nullptr;
+    auto bitmap = blank_bitmap(width, height, &bits);
+    if (bitmap) {
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(dc, bitmap->handle);
+        loaded->Render(dc, 0, 0, width, height, 0, hm_height, hm_width, -hm_height, nullptr);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    ReleaseDC(nullptr, screen);
+    loaded->Release();
+    return bitmap;
+}
+
+// PNG (the platform's loader reads none): GDI+, premultiplied alpha kept.
+std::unique_ptr<Bitmap> decode_with_gdiplus(const Picture& picture) {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return nullptr;
+    std::unique_ptr<Bitmap> bitmap;
+    if (IStream* stream = stream_over(picture)) {
+        Gdiplus::GpBitmap* loaded = nullptr;
+        if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &loaded) == Gdiplus::Ok) {
+            UINT width = 0, height = 0;
+            Gdiplus::DllExports::GdipGetImageWidth(loaded, &width);
+            Gdiplus::DllExports::GdipGetImageHeight(loaded, &height);
+            Gdiplus::GpRect area(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+            Gdiplus::BitmapData data{};
+            void* bits = nullptr;
+            if (width > 0 && height > 0 &&
+                Gdiplus::DllExports::GdipBitmapLockBits(loaded, &area, Gdiplus::ImageLockModeRead,
+                                                        PixelFormat32bppPARGB, &data) == Gdiplus::Ok) {
+                bitmap = blank_bitmap(static_cast<int>(width), static_cast<int>(height), &bits);
+                if (bitmap) {
+                    for (UINT row = 0; row < height; ++row)
+                        std::memcpy(static_cast<unsigned char*>(bits) + row * width * 4,
+                                    static_cast<unsigned char*>(data.Scan0) + row * data.Stride, width * 4);
+                    bitmap->alpha = true;
+                }
+                Gdiplus::DllExports::GdipBitmapUnlockBits(loaded, &data);
+            }
+            Gdiplus::DllExports::GdipDisposeImage(loaded);
+        }
+        stream->Release();
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return bitmap;
+}
+
+}  // namespace
+
+std::unique_ptr<Bitmap> decode_picture(const Picture& picture) {
+    if (picture.data == nullptr || picture.size == 0) return nullptr;
+    return picture.format == Picture::Format::Png ? decode_with_gdiplus(picture) : decode_with_ole(picture);
+}
+
+const Bitmap* PictureCache::decoded(const Picture& picture) {
+    std::lock_guard lock(mutex_);
+    auto& slot = decoded_[picture.data];
+    if (!slot) slot = decode_picture(picture);
+    return slot.get();
+}
+
+const Bitmap* PictureCache::stretched(const Picture& picture, int width, int height) {
+    const Bitmap* source = decoded(picture);
+    if (source == nullptr || width <= 0 || height <= 0) return nullptr;
+    if (source->width == width && source->height == height) return source;
+    std::lock_guard lock(mutex_);
+    auto& slot = stretched_[{picture.data, width, height}];
+    if (slot) return slot.get();
+    void* bits = nullptr;
+    slot = blank_bitmap(width, height, &bits);
+    if (!slot) return nullptr;
+    slot->alpha = source->alpha;
+    HDC from = CreateCompatibleDC(nullptr);
+    HDC to = CreateCompatibleDC(nullptr);
+    HGDIOBJ old_from = SelectObject(from, source->handle);
+    HGDIOBJ old_to = SelectObject(to, slot->handle);
+    // Halftone averages the pixels each one stands for; the default mode
+    // drops rows and columns, which streaks a picture scaled down.
+    SetStretchBltMode(to, source->alpha ? COLORONCOLOR : HALFTONE);
+    SetBrushOrgEx(to, 0, 0, nullptr);
+    StretchBlt(to, 0, 0, width, height, from, 0, 0, source->width, source->height, SRCCOPY);
+    SelectObject(from, old_from);
+    SelectObject(to, old_to);
+    DeleteDC(from);
+    DeleteDC(to);
+    return slot.get();
+}
+
+void draw_bitmap(HDC target, const Bitmap& bitmap, int x, int y) {
+    HDC source = CreateCompatibleDC(target);
+    HGDIOBJ old = SelectObject(source, bitmap.handle);
+    if (bitmap.alpha) {
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(target, x, y, bitmap.width, bitmap.height, source, 0, 0, bitmap.width, bitmap.height, blend);
+    } else {
+        BitBlt(target, x, y, bitmap.width, bitmap.height, source, 0, 0, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+}  // namespace tk::win32
