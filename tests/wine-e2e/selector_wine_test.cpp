@@ -22,6 +22,8 @@ struct Button {
 const Button kWord{"Word", x::centre_of_twips(1140, 630, 4000, 315)};
 const Button kWordPerfect{"WordPerfect", x::centre_of_twips(1140, 1080, 4000, 315)};
 const Button kLibreOffice{"LibreOffice", x::centre_of_twips(1140, 1530, 4000, 315)};
+// The command line that opens .doc files, offered as it is (Command10).
+const Button kDocumentCommand{"command line", x::centre_of_twips(1080, 3780, 6795, 315)};
 
 struct ScanCase {
     std::string name;
@@ -29,6 +31,7 @@ struct ScanCase {
     std::string program;        // the word processor the file types open with
     Button enabled;             // its button
     Button disabled;            // a product that is not there
+    bool opens_doc;             // .doc files open with it too
 };
 
 void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
@@ -46,6 +49,7 @@ protected:
         install_stand_in(kWordProcessorStandIn, GetParam().program);
     }
 
+    bool settings_saved() const { return fs::exists(prefix().profile() / kSettingsFolder / kSettingsFile); }
     std::string settings() const { return read_file(prefix().profile() / kSettingsFolder / kSettingsFile); }
     void click(const x::WindowId& window, const Button& button) const {
         x::click(window, button.centre.x, button.centre.y);
@@ -68,7 +72,7 @@ TEST_P(SelectorUnderWine, ScanEnablesTheProductFoundAndTheLauncherUsesTheChoice)
     click(window, c.disabled);
     std::this_thread::sleep_for(2s);
     EXPECT_TRUE(x::windows_titled(kSelectorAppTitle).empty()) << "the " << c.disabled.name << " button is enabled";
-    EXPECT_FALSE(fs::exists(prefix().profile() / kSettingsFolder / kSettingsFile)) << settings();
+    EXPECT_FALSE(settings_saved()) << settings();
 
     click(window, c.enabled);
     const x::WindowId confirmation = wait_for_wine_window(kSelectorAppTitle);
@@ -87,15 +91,34 @@ TEST_P(SelectorUnderWine, ScanEnablesTheProductFoundAndTheLauncherUsesTheChoice)
     EXPECT_TRUE(same_ignoring_case(*started, "\"" + c.program + "\" \"c:\\docs\\letter.rtf\"")) << *started;
 }
 
+// The .doc files' command line is offered as the scan found it; without
+// one the button only says so.
+TEST_P(SelectorUnderWine, TheDocumentCommandLineIsOfferedWhenDocFilesOpenWithAProgram) {
+    const ScanCase& c = GetParam();
+    start(kProgramFolder + "\\" + kSelectorFile);
+    const x::WindowId window = wait_for_wine_window(kSelectorTitle);
+    ASSERT_FALSE(window.empty()) << "the selector's window did not appear";
+
+    click(window, kDocumentCommand);
+    const x::WindowId answer = wait_for_wine_window(kSelectorAppTitle);
+    ASSERT_FALSE(answer.empty()) << "no box titled \"" << kSelectorAppTitle << "\"";
+    if (c.opens_doc) {
+        EXPECT_TRUE(settings_saved() && same_ignoring_case(settings(), c.program + "\r\n"))
+            << "the .doc files' program was not saved";
+    } else {
+        EXPECT_FALSE(settings_saved()) << "saved without a program for .doc files: " << settings();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WordProcessors, SelectorUnderWine,
     testing::Values(ScanCase{"LibreOffice", "libreoffice.reg", "C:\\Program Files\\LibreOffice\\program\\swriter.exe",
-                             kLibreOffice, kWord},
+                             kLibreOffice, kWord, true},
                     ScanCase{"Word", "word.reg", "C:\\Program Files\\Microsoft Office\\root\\Office16\\WINWORD.EXE",
-                             kWord, kLibreOffice},
+                             kWord, kLibreOffice, true},
                     ScanCase{"WordPerfect", "wordperfect.reg",
                              "C:\\Program Files\\Corel\\WordPerfect Office 2021\\Programs\\wpwin21.exe", kWordPerfect,
-                             kWord}),
+                             kWord, false}),
     [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -53,9 +53,12 @@ protected:
     }
     std::string program_file(const std::string& name) const { return read_file(in_program_folder(name)); }
 
+    // From its folder, as the main application starts it: the manifest is
+    // fetched into the current folder.
     Process& start_updater() {
         return start(kProgramFolder + "\\" + kUpdaterFile, {},
-                     {{"no_proxy", "127.0.0.1,localhost"}, {"NO_PROXY", "127.0.0.1,localhost"}});
+                     {{"no_proxy", "127.0.0.1,localhost"}, {"NO_PROXY", "127.0.0.1,localhost"}},
+                     prefix().on_drive_c(kProgramFolder));
     }
     x::WindowId updater_window() const { return wait_for_window_of_program(kUpdaterFile, ""); }
 

@@ -17,7 +17,6 @@ inline const std::filesystem::path kUpdaterLoopback = kStage / "updater-loopback
 // Each test's prefix lies here, beside the template they are made from.
 inline const std::filesystem::path kPrefixes = HWM_WINE_E2E_PREFIXES;
 inline const std::string kWineRun = HWM_WINE_RUN;
-inline const std::filesystem::path kWineFonts = "/usr/share/wine/fonts";
 inline const std::filesystem::path kFixtures = HWM_WINE_E2E_FIXTURES;
 
 // The update server on loopback (a Linux program).

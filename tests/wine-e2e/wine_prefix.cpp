@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 // on a loaded machine.
 constexpr auto kMakePrefix = 180s;
 
-// Debian's Wine does not use its own fonts from where it installs them:
-// they go into the prefix's font folder.
-void copy_wine_fonts(const fs::path& prefix) {
-    const fs::path fonts = prefix / "drive_c" / "windows" / "Fonts";
-    fs::create_directories(fonts);
-    std::error_code error;
-    for (const auto& font : fs::directory_iterator(kWineFonts, error))
-        fs::copy_file(font.path(), fonts / font.path().filename(), fs::copy_options::skip_existing, error);
-}
-
 std::string joined(const std::vector<fs::path>& files, char separator) {
     std::string text;
     for (const auto& file : files) {
@@ -54,13 +44,10 @@ std::string z_path(const fs::path& native) {
 
 WinePrefix::WinePrefix(fs::path folder, const std::vector<fs::path>& registry_files) : folder_(std::move(folder)) {
     fs::remove_all(folder_);
-    std::vector<fs::path> imports{fs::path(kFixtures) / "fonts.reg"};
-    imports.insert(imports.end(), registry_files.begin(), registry_files.end());
     Process make({kWineRun, {"cmd", "/c", "exit"}, {{"HWM_WINE_PREFIX", folder_.string()},
-                                                   {"HWM_WINE_REG", joined(imports, ':')}}, {}});
+                                                   {"HWM_WINE_REG", joined(registry_files, ':')}}, {}});
     const auto status = make.wait_for_exit(kMakePrefix);
     if (!status || *status != 0) throw std::runtime_error("the Wine prefix " + folder_.string() + " was not made");
-    copy_wine_fonts(folder_);
 }
 
 WinePrefix::~WinePrefix() {

@@ -1,6 +1,6 @@
 #pragma once
 // A Wine prefix of a test's own, made from the shared template by
-// scripts/wine-run, with the fonts the programs' windows name and the
+// scripts/wine-run (which gives it the fonts the windows name), with the
 // registry files the test imports. Its server and every program in it end
 // with the object.
 #include <filesystem>
