@@ -72,9 +72,21 @@ JpegLowerPart jpeg_lower_part(const unsigned char* data, std::size_t size) {
         part.bytes[sof + 5] = static_cast<unsigned char>(lower_height >> 8);
         part.bytes[sof + 6] = static_cast<unsigned char>(lower_height & 0xFF);
         part.bytes.insert(part.bytes.end(), data + i + 2, data + size);
+        part.sof_at = sof;
+        part.cut_at = i;
         return part;
     }
     return none;
+}
+
+std::vector<unsigned char> jpeg_upper_part(const unsigned char* data, const JpegLowerPart& lower) {
+    if (lower.bytes.empty()) return {};
+    std::vector<unsigned char> upper(data, data + lower.cut_at);
+    upper[lower.sof_at + 5] = static_cast<unsigned char>(lower.top_rows >> 8);
+    upper[lower.sof_at + 6] = static_cast<unsigned char>(lower.top_rows & 0xFF);
+    upper.push_back(kMarker);
+    upper.push_back(0xD9);  // the end of the picture
+    return upper;
 }
 
 }  // namespace tk::fltk

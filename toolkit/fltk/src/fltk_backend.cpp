@@ -15,6 +15,7 @@
 #include "picture_images.h"
 #include "timers.h"
 #include "toolkit/form.h"
+#include "toolkit/pending_error.h"
 #include "widgets.h"
 #include "window_hints.h"
 
@@ -31,21 +32,7 @@ struct FltkBackend::Impl {
 
     // Runs a user action; anything that escapes the model's own dispatcher
     // is raised again by the loop that is waiting, never inside FLTK.
-    void act(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (...) {
-            if (!pending) pending = std::current_exception();
-        }
-    }
-
-    void raise_pending() {
-        if (pending) {
-            auto error = pending;
-            pending = nullptr;
-            std::rethrow_exception(error);
-        }
-    }
+    void act(const std::function<void()>& action) { pending.run(action); }
 
     ControlView* view_of(const Control* control) const {
         for (const auto& v : views)
@@ -141,7 +128,7 @@ struct FltkBackend::Impl {
     ViewContext context;
     TimerSchedule timers;
     OpenBoxes boxes;
-    std::exception_ptr pending;
+    PendingError pending;
     std::vector<std::unique_ptr<ControlView>> views;
     std::unique_ptr<FormWindow> window;  // destroyed first: its widgets belong to the views' controls
 
@@ -202,7 +189,7 @@ void FltkBackend::run(Form& form) {
     Impl& m = *impl_;
     while (!form.ended() && m.window_shown()) {
         Fl::wait();
-        m.raise_pending();
+        m.pending.raise();
     }
 }
 
@@ -210,9 +197,9 @@ Answer FltkBackend::message_box(Form& form, const std::string& text, Buttons but
     Impl& m = *impl_;
     m.await_display();
     const Answer answer =
-        run_message_box(MessageRequest{text, title, buttons}, m.boxes, [&] { return form.ended() || m.pending; });
+        run_message_box(MessageRequest{text, title, buttons}, m.boxes, [&] { return form.ended() || static_cast<bool>(m.pending); });
     m.sync_focus();
-    m.raise_pending();
+    m.pending.raise();
     return answer;
 }
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "toolkit/dialog_backend.h"
+#include "platform_message_box.h"
 #include "toolkit/form.h"
 
 namespace tk {
@@ -12,13 +13,7 @@ void DialogOnlyBackend::show(Form&) {}
 void DialogOnlyBackend::run(Form&) {}
 
 Answer DialogOnlyBackend::message_box(Form&, const std::string& text, Buttons buttons, const std::string& title) {
-    const UINT style = buttons == Buttons::YesNo ? MB_YESNO | MB_DEFBUTTON2 : MB_OK;
-    switch (MessageBoxA(nullptr, text.c_str(), title.c_str(), style | MB_SETFOREGROUND)) {
-        case IDYES: return Answer::Yes;
-        case IDNO: return Answer::No;
-        case IDOK: return Answer::Ok;
-        default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
-    }
+    return platform_message_box(nullptr, text, buttons, title);
 }
 
 void DialogOnlyBackend::error_box(Form& form, const std::string& title, const std::string& text) {

@@ -5,6 +5,10 @@
 #include <olectl.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#include "jpeg_halves.h"
 
 namespace tk::win32 {
 
@@ -14,7 +18,7 @@ Bitmap::~Bitmap() {
 
 namespace {
 
-std::unique_ptr<Bitmap> blank_bitmap(int width, int height, void** bits) {
+std::unique_ptr<Bitmap> blank_bitmap(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -23,17 +27,17 @@ std::unique_ptr<Bitmap> blank_bitmap(int width, int height, void** bits) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     auto bitmap = std::make_unique<Bitmap>();
-    bitmap->handle = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    bitmap->handle = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bitmap->bits, nullptr, 0);
     if (bitmap->handle == nullptr) return nullptr;
     bitmap->width = width;
     bitmap->height = height;
     return bitmap;
 }
 
-IStream* stream_over(const Picture& picture) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, picture.size);
+IStream* stream_over(const unsigned char* data, std::size_t size) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (memory == nullptr) return nullptr;
-    std::memcpy(GlobalLock(memory), picture.data, picture.size);
+    std::memcpy(GlobalLock(memory), data, size);
     GlobalUnlock(memory);
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
@@ -43,13 +47,14 @@ IStream* stream_over(const Picture& picture) {
     return stream;
 }
 
-// JPEG, GIF, BMP: the platform's loader, rendered once at its own size.
-std::unique_ptr<Bitmap> decode_with_ole(const Picture& picture) {
-    IStream* stream = stream_over(picture);
+// JPEG, GIF, BMP: the platform's loader, rendered once at its own size
+// (`width` x `height` pixels; 0: as the picture says).
+std::unique_ptr<Bitmap> decode_with_ole(const unsigned char* data, std::size_t size, int width, int height) {
+    IStream* stream = stream_over(data, size);
     if (stream == nullptr) return nullptr;
     IPicture* loaded = nullptr;
-    const HRESULT result = OleLoadPicture(stream, static_cast<LONG>(picture.size), FALSE, IID_IPicture,
-                                          reinterpret_cast<void**>(&loaded));
+    const HRESULT result =
+        OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture, reinterpret_cast<void**>(&loaded));
     stream->Release();
     if (FAILED(result) || loaded == nullptr) return nullptr;
     OLE_XSIZE_HIMETRIC hm_width = 0;
@@ -57,13 +62,11 @@ std::unique_ptr<Bitmap> decode_with_ole(const Picture& picture) {
     loaded->get_Width(&hm_width);
     loaded->get_Height(&hm_height);
     HDC screen = GetDC(nullptr);
-    int width = picture.width, height = picture.height;
     if (width <= 0 || height <= 0) {
         width = MulDiv(hm_width, GetDeviceCaps(screen, LOGPIXELSX), 2540);
         height = MulDiv(hm_height, GetDeviceCaps(screen, LOGPIXELSY), 2540);
     }
-    void* bits = nullptr;
-    auto bitmap = blank_bitmap(width, height, &bits);
+    auto bitmap = blank_bitmap(width, height);
     if (bitmap) {
         HDC dc = CreateCompatibleDC(screen);
         HGDIOBJ old = SelectObject(dc, bitmap->handle);
@@ -76,13 +79,38 @@ std::unique_ptr<Bitmap> decode_with_ole(const Picture& picture) {
     return bitmap;
 }
 
+// A large JPEG of ours is cut at a restart marker near its middle: the two
+// parts decode at once on two threads, into one bitmap.
+std::unique_ptr<Bitmap> decode_jpeg_in_halves(const Picture& picture) {
+    const fltk::JpegLowerPart lower = fltk::jpeg_lower_part(picture.data, picture.size);
+    if (lower.bytes.empty()) return nullptr;
+    const std::vector<unsigned char> upper = fltk::jpeg_upper_part(picture.data, lower);
+    std::unique_ptr<Bitmap> bottom;
+    std::thread second([&] {
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        bottom = decode_with_ole(lower.bytes.data(), lower.bytes.size(), lower.width, lower.height - lower.top_rows);
+        if (SUCCEEDED(com)) CoUninitialize();
+    });
+    auto top = decode_with_ole(upper.data(), upper.size(), lower.width, lower.top_rows);
+    second.join();
+    if (!top || !bottom) return nullptr;
+    auto whole = blank_bitmap(lower.width, lower.height);
+    if (!whole) return nullptr;
+    GdiFlush();  // the pixels drawn are all in place
+    const std::size_t row_bytes = static_cast<std::size_t>(lower.width) * 4;
+    std::memcpy(whole->bits, top->bits, row_bytes * lower.top_rows);
+    std::memcpy(static_cast<unsigned char*>(whole->bits) + row_bytes * lower.top_rows, bottom->bits,
+                row_bytes * (lower.height - lower.top_rows));
+    return whole;
+}
+
 // PNG (the platform's loader reads none): GDI+, premultiplied alpha kept.
 std::unique_ptr<Bitmap> decode_with_gdiplus(const Picture& picture) {
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return nullptr;
     std::unique_ptr<Bitmap> bitmap;
-    if (IStream* stream = stream_over(picture)) {
+    if (IStream* stream = stream_over(picture.data, picture.size)) {
         Gdiplus::GpBitmap* loaded = nullptr;
         if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &loaded) == Gdiplus::Ok) {
             UINT width = 0, height = 0;
@@ -90,14 +118,13 @@ std::unique_ptr<Bitmap> decode_with_gdiplus(const Picture& picture) {
             Gdiplus::DllExports::GdipGetImageHeight(loaded, &height);
             Gdiplus::GpRect area(0, 0, static_cast<INT>(width), static_cast<INT>(height));
             Gdiplus::BitmapData data{};
-            void* bits = nullptr;
             if (width > 0 && height > 0 &&
                 Gdiplus::DllExports::GdipBitmapLockBits(loaded, &area, Gdiplus::ImageLockModeRead,
                                                         PixelFormat32bppPARGB, &data) == Gdiplus::Ok) {
-                bitmap = blank_bitmap(static_cast<int>(width), static_cast<int>(height), &bits);
+                bitmap = blank_bitmap(static_cast<int>(width), static_cast<int>(height));
                 if (bitmap) {
                     for (UINT row = 0; row < height; ++row)
-                        std::memcpy(static_cast<unsigned char*>(bits) + row * width * 4,
+                        std::memcpy(static_cast<unsigned char*>(bitmap->bits) + row * width * 4,
                                     static_cast<unsigned char*>(data.Scan0) + row * data.Stride, width * 4);
                     bitmap->alpha = true;
                 }
@@ -115,7 +142,10 @@ std::unique_ptr<Bitmap> decode_with_gdiplus(const Picture& picture) {
 
 std::unique_ptr<Bitmap> decode_picture(const Picture& picture) {
     if (picture.data == nullptr || picture.size == 0) return nullptr;
-    return picture.format == Picture::Format::Png ? decode_with_gdiplus(picture) : decode_with_ole(picture);
+    if (picture.format == Picture::Format::Png) return decode_with_gdiplus(picture);
+    if (picture.format == Picture::Format::Jpeg)
+        if (auto halves = decode_jpeg_in_halves(picture)) return halves;
+    return decode_with_ole(picture.data, picture.size, picture.width, picture.height);
 }
 
 const Bitmap* PictureCache::decoded(const Picture& picture) {
@@ -132,8 +162,7 @@ const Bitmap* PictureCache::stretched(const Picture& picture, int width, int hei
     std::lock_guard lock(mutex_);
     auto& slot = stretched_[{picture.data, width, height}];
     if (slot) return slot.get();
-    void* bits = nullptr;
-    slot = blank_bitmap(width, height, &bits);
+    slot = blank_bitmap(width, height);
     if (!slot) return nullptr;
     slot->alpha = source->alpha;
     HDC from = CreateCompatibleDC(nullptr);

@@ -14,6 +14,7 @@ namespace tk::win32 {
 // A 32-bit top-down DIB section, premultiplied where it has alpha.
 struct Bitmap {
     HBITMAP handle = nullptr;
+    void* bits = nullptr;  // its pixels, rows of width x 4 bytes
     int width = 0, height = 0;
     bool alpha = false;  // drawn with AlphaBlend
     Bitmap() = default;
@@ -22,8 +23,9 @@ struct Bitmap {
     ~Bitmap();
 };
 
-// Decodes JPEG, GIF and BMP with the platform's picture loader, PNG with
-// GDI+. Null for bytes that are not a picture.
+// Decodes JPEG, GIF and BMP with the platform's picture loader (a large
+// JPEG of ours in two halves at once), PNG with GDI+. Null for bytes that
+// are not a picture.
 std::unique_ptr<Bitmap> decode_picture(const Picture& picture);
 
 class PictureCache {

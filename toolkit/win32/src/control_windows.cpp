@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "button_drawing.h"
 #include "scene.h"
 
 namespace tk::win32 {
@@ -19,7 +20,7 @@ WindowKind kind_of(const Control& c) {
     // Lists keep the model's order: the model sorts as the platform does.
     constexpr DWORD kList = WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS;
     switch (c.kind()) {
-        case Kind::Button: return {"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0};
+        case Kind::Button: return {"BUTTON", (draws_own_button(c) ? BS_OWNERDRAW : BS_PUSHBUTTON) | BS_NOTIFY, 0};
         case Kind::Label:
         case Kind::Image: return {"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
         case Kind::ListBox:

@@ -4,16 +4,6 @@
 
 namespace tk::win32 {
 
-Answer show_message_box(HWND owner, const std::string& text, Buttons buttons, const std::string& title) {
-    const UINT style = buttons == Buttons::YesNo ? MB_YESNO | MB_DEFBUTTON2 : MB_OK;
-    switch (MessageBoxA(owner, text.c_str(), title.c_str(), style | MB_SETFOREGROUND)) {
-        case IDYES: return Answer::Yes;
-        case IDOK: return Answer::Ok;
-        case IDNO: return Answer::No;
-        default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
-    }
-}
-
 void close_message_boxes() {
     EnumThreadWindows(
         GetCurrentThreadId(),

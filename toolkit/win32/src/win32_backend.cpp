@@ -1,12 +1,12 @@
 #include "toolkit/win32_backend.h"
 
-#include <exception>
 #include <functional>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "bitmaps.h"
+#include "button_drawing.h"
 #include "colors.h"
 #include "control_windows.h"
 #include "folder_row_drawing.h"
@@ -15,10 +15,12 @@
 #include "keys.h"
 #include "list_rows.h"
 #include "message_boxes.h"
+#include "win32/platform_message_box.h"
 #include "scale.h"
 #include "scene.h"
 #include "timers.h"
 #include "toolkit/form.h"
+#include "toolkit/pending_error.h"
 #include "window_pictures.h"
 
 namespace tk {
@@ -54,21 +56,7 @@ struct Win32Backend::Impl : FormWindowEvents {
     // Runs a user action; anything that escapes the model's own dispatcher
     // is raised again by the loop that is waiting, never inside the
     // platform's message handling.
-    void act(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (...) {
-            if (!pending) pending = std::current_exception();
-        }
-    }
-
-    void raise_pending() {
-        if (pending) {
-            auto error = pending;
-            pending = nullptr;
-            std::rethrow_exception(error);
-        }
-    }
+    void act(const std::function<void()>& action) { pending.run(action); }
 
     // --- the window and its controls
 
@@ -221,6 +209,8 @@ struct Win32Backend::Impl : FormWindowEvents {
             BitBlt(item.hDC, 0, 0, at.right - at.left, at.bottom - at.top, scene.dc, at.left, at.top, SRCCOPY);
         } else if (v->control->kind() == Kind::FolderList) {
             draw_folder_row(item, *v->control, back_color(*v->control));
+        } else if (draws_own_button(*v->control)) {
+            draw_button(item, *v->control, fonts.get(v->control->font()));
         }
     }
 
@@ -240,8 +230,7 @@ struct Win32Backend::Impl : FormWindowEvents {
         const ControlSpec& spec = v->control->spec();
         if (!spec.back && !spec.fore) return nullptr;
         if (spec.fore) SetTextColor(dc, to_colorref(*spec.fore));
-        const COLORREF back = v->control->kind() == Kind::Button && spec.back ? to_colorref(*spec.back)
-                                                                               : back_color(*v->control);
+        const COLORREF back = back_color(*v->control);
         SetBkColor(dc, back);
         return brush(back);
     }
@@ -353,7 +342,7 @@ struct Win32Backend::Impl : FormWindowEvents {
     PictureCache pictures;
     Timers timers;
     std::map<COLORREF, HBRUSH> brushes;
-    std::exception_ptr pending;
+    PendingError pending;
     std::vector<View> views;
     Scene scene;
     HWND window = nullptr;
@@ -383,9 +372,11 @@ void Win32Backend::prepare_window_in_background(const Form& form) {
 void Win32Backend::show(Form& form) {
     Impl& m = *impl_;
     m.form = &form;
-    m.await_pictures();
     if (form.ended()) return;
+    // The windows are made while the pictures are still being decoded;
+    // only the paint needs them.
     if (m.window == nullptr) m.build_window(form);
+    m.await_pictures();
     ShowWindow(m.window, SW_SHOWNORMAL);
     m.sync_focus();
     UpdateWindow(m.window);
@@ -400,7 +391,7 @@ void Win32Backend::run(Form& form) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        m.raise_pending();
+        m.pending.raise();
     }
 }
 
@@ -408,10 +399,10 @@ Answer Win32Backend::message_box(Form& form, const std::string& text, Buttons bu
     Impl& m = *impl_;
     m.await_pictures();
     const HWND owner = m.window != nullptr && IsWindowVisible(m.window) ? m.window : nullptr;
-    const Answer answer = show_message_box(owner, text, buttons, title);
+    const Answer answer = platform_message_box(owner, text, buttons, title);
     if (form.ended()) return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     m.sync_focus();
-    m.raise_pending();
+    m.pending.raise();
     return answer;
 }
 
@@ -420,7 +411,7 @@ void Win32Backend::error_box(Form&, const std::string& title, const std::string&
     // The program ends once the box is closed: nothing ticks meanwhile.
     m.timers.stop_all();
     const HWND owner = m.window != nullptr && IsWindowVisible(m.window) ? m.window : nullptr;
-    show_message_box(owner, text, Buttons::Ok, title);
+    platform_message_box(owner, text, Buttons::Ok, title);
 }
 
 void Win32Backend::control_changed(Control& control, Property what) {

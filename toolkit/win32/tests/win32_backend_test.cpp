@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "runtime/error.h"
 #include "scale.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/form.h"
@@ -203,26 +206,42 @@ TEST_F(Win32BackendTest, ListBoxShowsTheModelsSortedRowsAddedBeforeAndAfterShowi
     EXPECT_EQ(highlighted, 1);
 }
 
+// The rightmost dark pixel of a list's first row, as painted.
+int rightmost_ink(HWND list) {
+    RECT row{};
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    HDC dc = GetDC(list);
+    int rightmost = -1;
+    // Inside the focus rectangle's dots.
+    for (int y = row.top + 1; y < row.bottom - 1; ++y)
+        for (int x = row.left + 1; x < row.right - 1; ++x)
+            if (const COLORREF c = GetPixel(dc, x, y); c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 300)
+                rightmost = std::max(rightmost, x);
+    ReleaseDC(list, dc);
+    return rightmost;
+}
+
 TEST_F(Win32BackendTest, ListBoxRowsExpandTabsAtTheModelsStops) {
-    make();
-    form->on_load([this] {
-        auto& list = form->control("List1");
-        list.add_item("a\tb");
-        const int stops[] = {100};
-        tk::SendMessageA(list, tk::kLbSetTabStops, 1, stops);
-    });
-    int wide = 0, narrow = 0;
-    run([&] {
-        // The tab stop moves "b": the row's text is wider than without it.
-        HDC dc = GetDC(handle("List1"));
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(handle("List1"), WM_GETFONT, 0, 0)));
-        const int stop = 100;
-        wide = LOWORD(GetTabbedTextExtentA(dc, "a\tb", 3, 1, &stop));
-        narrow = LOWORD(GetTabbedTextExtentA(dc, "a\tb", 3, 0, nullptr));
-        ReleaseDC(handle("List1"), dc);
-        return true;
-    });
-    EXPECT_NE(wide, narrow);
+    const std::vector<int> cases[] = {{}, {64}};
+    std::vector<int> ink;
+    for (const auto& stops : cases) {
+        make();
+        form->on_load([&] {
+            auto& list = form->control("List1");
+            list.add_item("a\tb");
+            tk::SendMessageA(list, tk::kLbSetTabStops, stops.size(), stops.data());
+        });
+        int rounds = 0;
+        run([&] {
+            if (rounds++ < 5) return false;  // painted by now
+            ink.push_back(rightmost_ink(handle("List1")));
+            return true;
+        });
+    }
+    ASSERT_EQ(ink.size(), 2u);
+    EXPECT_GT(ink[0], 0);
+    // 64 dialog units lie well beyond the default stop (32).
+    EXPECT_GT(ink[1], ink[0] + 20);
 }
 
 // ------------------------------------------------------------ input reaches the handlers
@@ -247,23 +266,43 @@ TEST_F(Win32BackendTest, AClickOnAButtonRaisesItsClickAndTakesTheFocus) {
 }
 
 struct KeyCase {
+    const char* what;
+    UINT message;  // WM_KEYDOWN, or WM_SYSKEYDOWN for Alt+key
     UINT key;
     int clicks;
 };
 
-TEST_F(Win32BackendTest, EnterAndSpaceOnTheFocusedButtonClickItOnce) {
-    const KeyCase cases[] = {{VK_RETURN, 1}, {VK_SPACE, 1}, {'A', 0}};
+TEST_F(Win32BackendTest, EnterSpaceAndTheAccessKeyClickTheButtonOnce) {
+    const KeyCase cases[] = {
+        {"Enter", WM_KEYDOWN, VK_RETURN, 1},
+        {"Space", WM_KEYDOWN, VK_SPACE, 1},  // not a second time from the button itself
+        {"a letter", WM_KEYDOWN, 'A', 0},
+        {"Alt+G", WM_SYSKEYDOWN, 'G', 1},  // "&Go", from the list that has the focus
+        {"Alt+O", WM_SYSKEYDOWN, 'O', 0},  // "Off" has no access key
+    };
     for (const auto& c : cases) {
         make();
         int clicks = 0;
         form->on("Command1", tk::Event::Click, [&] { ++clicks; });
-        form->on_load([this] { form->set_focus("Command1"); });
+        form->on("Command2", tk::Event::Click, [&] { ++clicks; });
+        form->on_load([&] {
+            form->control("Command2").set_enabled(true);
+            if (c.message == WM_KEYDOWN) form->set_focus("Command1");
+        });
         int rounds = 0;
         run([&] {
-            if (rounds == 0) post_key(GetFocus(), c.key);
+            if (rounds == 0) {
+                if (c.message == WM_KEYDOWN) {
+                    post_key(GetFocus(), c.key);
+                } else {
+                    const LPARAM alt = 1 | (1 << 29) | (static_cast<LPARAM>(MapVirtualKeyA(c.key, MAPVK_VK_TO_VSC)) << 16);
+                    PostMessageA(GetFocus(), WM_SYSKEYDOWN, c.key, alt);
+                    PostMessageA(GetFocus(), WM_SYSKEYUP, c.key, alt | (3u << 30));
+                }
+            }
             return ++rounds > 20;  // time for a second, wrong click to arrive
         });
-        EXPECT_EQ(clicks, c.clicks) << c.key;
+        EXPECT_EQ(clicks, c.clicks) << c.what;
     }
 }
 
@@ -408,6 +447,77 @@ TEST_F(Win32BackendTest, TheProgramsEndClosesAnOpenMessageBox) {
     // window to be withdrawn; a box left open would wait for the user.
     EXPECT_LT(std::chrono::steady_clock::now() - ended_at, std::chrono::seconds(4));
     EXPECT_EQ(open_box(), nullptr);
+}
+
+TEST_F(Win32BackendTest, AnUntrappedErrorShowsThePlatformsBoxTitledWithTheAppTitleThenEnds) {
+    make();
+    form->on("Command1", tk::Event::Click, [] { rt::raise(rt::kInvalidCall); });
+    std::string title, text;
+    // Timers stop under the error box: another thread answers it.
+    std::thread answerer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            Sleep(10);
+            HWND box = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM out) -> BOOL {
+                    char name[16] = {};
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(w, &process);
+                    GetClassNameA(w, name, sizeof name);
+                    if (process != GetCurrentProcessId() || std::string(name) != "#32770" || !IsWindowVisible(w))
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(out) = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            if (box == nullptr) continue;
+            char buffer[256] = {};
+            GetWindowTextA(box, buffer, sizeof buffer);
+            title = buffer;
+            EnumChildWindows(
+                box,
+                [](HWND child, LPARAM out) -> BOOL {
+                    char line[256] = {};
+                    GetWindowTextA(child, line, sizeof line);
+                    *reinterpret_cast<std::string*>(out) += line;
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&text));
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            return;
+        }
+    });
+    bool pressed = false;
+    run([&] {
+        if (!pressed) post_click("Command1");
+        pressed = true;
+        return false;
+    });
+    answerer.join();
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(title, "test");
+    EXPECT_NE(text.find("Run-time error '5':"), std::string::npos) << text;
+}
+
+TEST_F(Win32BackendTest, TheHourglassIsThePointerOverTheWindowAndItsControls) {
+    make();
+    HCURSOR over_window = nullptr, over_list = nullptr, after = nullptr;
+    run([&] {
+        form->set_mouse_pointer(tk::Pointer::Hourglass);
+        SendMessageA(window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        over_window = GetCursor();
+        SendMessageA(handle("List1"), WM_SETCURSOR, reinterpret_cast<WPARAM>(handle("List1")),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        over_list = GetCursor();
+        form->set_mouse_pointer(tk::Pointer::Default);
+        SendMessageA(window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        after = GetCursor();
+        return true;
+    });
+    const HCURSOR hourglass = LoadCursorA(nullptr, IDC_WAIT);
+    EXPECT_EQ(over_window, hourglass);
+    EXPECT_EQ(over_list, hourglass);
+    EXPECT_NE(after, hourglass);
 }
 
 // ------------------------------------------------------------ drive, folder and file lists
