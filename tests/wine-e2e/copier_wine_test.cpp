@@ -31,7 +31,7 @@ protected:
         if (HasFatalFailure()) return;
         WINE_SKIP_UNLESS_STAGED(kPrograms / kCopierFile);
         make_prefix();
-        install_stand_in(kPrograms / kCopierFile, kCopierFolder + "\\" + kCopierFile);
+        install_in_prefix(kPrograms / kCopierFile, kCopierFolder + "\\" + kCopierFile);
         for (const auto& [name, bytes] : kClientFiles) last_year(name, bytes);
     }
 

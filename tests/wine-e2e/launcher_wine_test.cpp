@@ -25,8 +25,8 @@ protected:
         WINE_SKIP_UNLESS_STAGED(kWordProcessorStandIn);
         make_prefix();
         // The program folder where a user would have it.
-        fs::copy(kPrograms, prefix().on_drive_c(kProgramFolder), fs::copy_options::recursive);
-        install_stand_in(kWordProcessorStandIn, kWriter);
+        install_program_folder(kProgramFolder);
+        install_in_prefix(kWordProcessorStandIn, kWriter);
     }
 
     void write_settings(const std::string& bytes) const {

@@ -45,8 +45,8 @@ protected:
         WINE_SKIP_UNLESS_STAGED(kPrograms / kLauncherFile);
         WINE_SKIP_UNLESS_STAGED(kWordProcessorStandIn);
         make_prefix({kFixtures / GetParam().registry_file});
-        fs::copy(kPrograms, prefix().on_drive_c(kProgramFolder), fs::copy_options::recursive);
-        install_stand_in(kWordProcessorStandIn, GetParam().program);
+        install_program_folder(kProgramFolder);
+        install_in_prefix(kWordProcessorStandIn, GetParam().program);
     }
 
     bool settings_saved() const { return fs::exists(prefix().profile() / kSettingsFolder / kSettingsFile); }

@@ -33,8 +33,8 @@ protected:
         ASSERT_FALSE(accepts_connections(kUpdateServerPort))
             << "something already listens on port " << kUpdateServerPort;
         make_prefix();
-        install_stand_in(kUpdaterLoopback, kProgramFolder + "\\" + kUpdaterFile);
-        install_stand_in(kMainApplicationStandIn, kMainProgram);
+        install_in_prefix(kUpdaterLoopback, kProgramFolder + "\\" + kUpdaterFile);
+        install_in_prefix(kMainApplicationStandIn, kMainProgram);
     }
 
     // The server offers `files` and a manifest that lists them, and `listed`

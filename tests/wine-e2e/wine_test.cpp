@@ -61,10 +61,14 @@ std::optional<std::string> WineTest::wait_for_start(std::chrono::milliseconds ti
     return first;
 }
 
-void WineTest::install_stand_in(const fs::path& stand_in, const std::string& windows_path) {
+void WineTest::install_in_prefix(const fs::path& program, const std::string& windows_path) {
     const fs::path target = prefix_->on_drive_c(windows_path);
     fs::create_directories(target.parent_path());
-    fs::copy_file(stand_in, target, fs::copy_options::overwrite_existing);
+    fs::copy_file(program, target, fs::copy_options::overwrite_existing);
+}
+
+void WineTest::install_program_folder(const std::string& windows_path) {
+    fs::copy(kPrograms, prefix_->on_drive_c(windows_path), fs::copy_options::recursive);
 }
 
 x::WindowId wait_for_window_of_program(const std::string& program_file, const std::string& title) {

@@ -45,8 +45,10 @@ protected:
     // The first start recorded within `timeout`.
     std::optional<std::string> wait_for_start(std::chrono::milliseconds timeout) const;
 
-    // Lays `stand_in` into the prefix at `windows_path`.
-    void install_stand_in(const std::filesystem::path& stand_in, const std::string& windows_path);
+    // Copies `program` into the prefix as `windows_path` (on drive C:).
+    void install_in_prefix(const std::filesystem::path& program, const std::string& windows_path);
+    // Copies the whole installed program folder into the prefix as `windows_path`.
+    void install_program_folder(const std::string& windows_path);
 
     TempFolder temp_{"hwm-wine-e2e"};
 
