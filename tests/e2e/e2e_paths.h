@@ -6,9 +6,6 @@ namespace e2e {
 
 // The installed program folder.
 inline const std::string kStage = HWM_E2E_STAGE;
-// Screenshots kept from each run, and the copies the README shows.
-inline const std::string kArtifacts = HWM_E2E_ARTIFACTS;
-inline const std::string kDocsScreenshots = HWM_E2E_SCREENSHOTS;
 
 // Stand-ins for the programs around ours.
 inline const std::string kWordProcessorStub = HWM_E2E_WORD_PROCESSOR;

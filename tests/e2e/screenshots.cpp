@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <string_view>
 
-#include "e2e_paths.h"
-
 namespace e2e {
+
+namespace {
+
+// Screenshots kept from each run, and the copies the README shows.
+const char* const kArtifacts = HWM_E2E_ARTIFACTS;
+const char* const kDocsScreenshots = HWM_E2E_SCREENSHOTS;
+
+}  // namespace
 
 bool keep_screenshot(const x::WindowId& window, const std::string& name) {
     namespace fs = std::filesystem;

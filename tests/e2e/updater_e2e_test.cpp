@@ -3,7 +3,6 @@
 // main application; with every file current the countdown starts it; while
 // the main application's window is open the updater asks and waits.
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "start_records.h"
 #include "titles.h"
 #include "tcp_port.h"
+#include "update_site.h"
 #include "window_manager.h"
 #include "x_display.h"
 
@@ -23,18 +23,6 @@ namespace fs = std::filesystem;
 const std::string kUpdaterName = "2020-Hollowmere-Internet-Update";
 // "CLICK HERE TO START THE HOLLOWMERE": 210, 2520, 6840 x 375 twips.
 constexpr x::Point kStartButton = x::centre_of_twips(210, 2520, 6840, 375);
-
-// Bytes that differ from file to file and from place to place.
-std::string content(char seed, std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + i * 7 % 251);
-    return bytes;
-}
-
-struct ServedFile {
-    std::string name;
-    std::string bytes;
-};
 
 class UpdaterTest : public E2eTest {
 protected:
@@ -54,16 +42,8 @@ protected:
 
     // The server offers `files` and a manifest that lists them by size.
     void serve(const std::vector<ServedFile>& files) {
-        std::string manifest;
-        for (const auto& file : files) {
-            temp_.write("server/2020vezivezeve/" + file.name, file.bytes);
-            manifest += file.name + "--" + std::to_string(file.bytes.size()) + "\r\n";
-        }
-        temp_.write("server/2020vezivezeve/filelist.htm", manifest);
-        Process& server = start({kUpdateServer,
-                                 {temp_.path("server"), std::to_string(kUpdateServerPort), log_.string()},
-                                 {},
-                                 {}});
+        site_.offer(files);
+        Process& server = start(site_.server(kUpdateServer, kUpdateServerPort));
         ASSERT_TRUE(wait_for_listener(kUpdateServerPort, 10s)) << "the update server did not start";
         ASSERT_TRUE(server.running());
     }
@@ -82,13 +62,7 @@ protected:
                       folder});
     }
 
-    // The paths the server was asked for, in order.
-    std::vector<std::string> requests() const {
-        std::vector<std::string> paths;
-        std::istringstream log(read_file(log_));
-        for (std::string method, path, status; log >> method >> path >> status;) paths.push_back(path);
-        return paths;
-    }
+    std::vector<std::string> requests() const { return site_.requests(); }
 
     bool wait_for_program_file(const ServedFile& file, std::chrono::milliseconds timeout) const {
         return wait_until([&] { return in_program_folder(file.name) == file.bytes; }, timeout);
@@ -97,18 +71,18 @@ protected:
     TempFolder temp_;
     fs::path updater_;
     fs::path record_ = temp_.path("starts.txt");
-    fs::path log_ = temp_.path("requests.txt");
+    UpdateSite site_{temp_.path("server")};
 };
 
 TEST_F(UpdaterTest, FetchesWhatDiffersThenWaitsForTheStartButton) {
-    const ServedFile same_size{"hwm-core.dat", content('a', 3000)};
-    const ServedFile other_size{"readme.txt", content('b', 120)};
-    const ServedFile missing{"help.chm", content('c', 2048)};
+    const ServedFile same_size{"hwm-core.dat", varied_bytes('a', 3000)};
+    const ServedFile other_size{"readme.txt", varied_bytes('b', 120)};
+    const ServedFile missing{"help.chm", varied_bytes('c', 2048)};
     serve({same_size, other_size, missing});
     // Only the size counts: same size, other bytes, stays.
-    const ServedFile local_same_size{same_size.name, content('x', 3000)};
+    const ServedFile local_same_size{same_size.name, varied_bytes('x', 3000)};
     put_in_program_folder(local_same_size);
-    put_in_program_folder({other_size.name, content('y', 100)});
+    put_in_program_folder({other_size.name, varied_bytes('y', 100)});
 
     Process& updater = start_updater();
     const x::WindowId window = x::wait_for_window_of(updater.pid(), "");
@@ -138,8 +112,8 @@ TEST_F(UpdaterTest, FetchesWhatDiffersThenWaitsForTheStartButton) {
 }
 
 TEST_F(UpdaterTest, EveryFileCurrentStartsTheMainApplicationAfterTheCountdown) {
-    const ServedFile core{"hwm-core.dat", content('a', 3000)};
-    const ServedFile readme{"readme.txt", content('b', 120)};
+    const ServedFile core{"hwm-core.dat", varied_bytes('a', 3000)};
+    const ServedFile readme{"readme.txt", varied_bytes('b', 120)};
     serve({core, readme});
     put_in_program_folder(core);
     put_in_program_folder(readme);
@@ -163,7 +137,7 @@ TEST_F(UpdaterTest, EveryFileCurrentStartsTheMainApplicationAfterTheCountdown) {
 }
 
 TEST_F(UpdaterTest, WaitsWhileTheMainApplicationIsOpen) {
-    const ServedFile core{"hwm-core.dat", content('a', 3000)};
+    const ServedFile core{"hwm-core.dat", varied_bytes('a', 3000)};
     serve({core});
     put_in_program_folder(core);
     Process& main_window = start({kHollowmereWindow, {}, {}, {}});
@@ -191,7 +165,7 @@ TEST_F(UpdaterTest, WaitsWhileTheMainApplicationIsOpen) {
 // The window has no close box: the window manager offers no closing, and
 // its close request (Alt+F4) ends nothing.
 TEST_F(UpdaterTest, TheWindowManagersCloseRequestDoesNotEndIt) {
-    const ServedFile readme{"readme.txt", content('b', 120)};
+    const ServedFile readme{"readme.txt", varied_bytes('b', 120)};
     serve({readme});
     Process& updater = start_updater();
     const x::WindowId window = x::wait_for_window_of(updater.pid(), "");

@@ -51,6 +51,20 @@ bool contains(const std::vector<WindowId>& list, const WindowId& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+// The first window that `search` finds within `timeout`; empty if none.
+template <class Search>
+WindowId first_found(Search search, std::chrono::milliseconds timeout) {
+    WindowId found;
+    wait_until(
+        [&] {
+            const auto windows = search();
+            if (!windows.empty()) found = windows.front();
+            return !found.empty();
+        },
+        timeout, kPoll);
+    return found;
+}
+
 }  // namespace
 
 std::string missing_prerequisite() {
@@ -80,6 +94,12 @@ std::vector<WindowId> windows_of(pid_t pid, const std::string& title) {
     return with_exact_name(lines(result.output), title);
 }
 
+std::vector<WindowId> windows_of_class(const std::string& window_class, const std::string& title) {
+    // One pattern per search: the title is compared afterwards.
+    auto result = xdotool({"search", "--onlyvisible", "--class", exact_pattern(window_class)});
+    return with_exact_name(lines(result.output), title);
+}
+
 WindowId wait_for_window(const std::string& title, std::chrono::milliseconds timeout,
                          const std::vector<WindowId>& except) {
     WindowId found;
@@ -97,15 +117,12 @@ WindowId wait_for_window(const std::string& title, std::chrono::milliseconds tim
 }
 
 WindowId wait_for_window_of(pid_t pid, const std::string& title, std::chrono::milliseconds timeout) {
-    WindowId found;
-    wait_until(
-        [&] {
-            const auto windows = windows_of(pid, title);
-            if (!windows.empty()) found = windows.front();
-            return !found.empty();
-        },
-        timeout, kPoll);
-    return found;
+    return first_found([&] { return windows_of(pid, title); }, timeout);
+}
+
+WindowId wait_for_window_of_class(const std::string& window_class, const std::string& title,
+                                  std::chrono::milliseconds timeout) {
+    return first_found([&] { return windows_of_class(window_class, title); }, timeout);
 }
 
 bool wait_until_no_window(const std::string& title, std::chrono::milliseconds timeout) {

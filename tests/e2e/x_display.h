@@ -26,11 +26,17 @@ std::vector<WindowId> windows_titled(const std::string& title);
 // Mapped windows of `pid` whose title is exactly `title` (may be empty).
 std::vector<WindowId> windows_of(pid_t pid, const std::string& title);
 
+// Mapped windows whose class is `window_class` (ignoring case) and whose
+// title is exactly `title` (may be empty).
+std::vector<WindowId> windows_of_class(const std::string& window_class, const std::string& title);
+
 // The first window titled `title` that is not in `except`; empty on timeout.
 WindowId wait_for_window(const std::string& title, std::chrono::milliseconds timeout = kWindowTimeout,
                          const std::vector<WindowId>& except = {});
 WindowId wait_for_window_of(pid_t pid, const std::string& title,
                             std::chrono::milliseconds timeout = kWindowTimeout);
+WindowId wait_for_window_of_class(const std::string& window_class, const std::string& title,
+                                  std::chrono::milliseconds timeout = kWindowTimeout);
 // True when no mapped window is titled `title` within `timeout`.
 bool wait_until_no_window(const std::string& title, std::chrono::milliseconds timeout = kWindowTimeout);
 

@@ -76,14 +76,17 @@ LONG Win32WinApi::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_s
     return result;
 }
 
-std::uintptr_t Win32WinApi::SHGetFileInfoA(const char* path, DWORD attributes, SHFILEINFOA* psfi, DWORD cb,
+std::uintptr_t Win32WinApi::SHGetFileInfoA(const char* path, DWORD attributes, SHFILEINFOA* psfi, DWORD,
                                            DWORD flags) {
     // The platform's record differs in size from the interface's (64-bit
-    // icon handle): ask with its own and copy the fields over.
+    // icon handle): ask with its own and copy the fields over. Callers pass
+    // the record's size of the platform they were written for (352), which
+    // is smaller than ours with its padding, so `cb` is not checked against
+    // ours: the record is always the interface's.
     ::SHFILEINFOA info{};
     const std::string file = native_path(paths_, path);
     const DWORD_PTR result = ::SHGetFileInfoA(file.c_str(), attributes, &info, sizeof info, flags);
-    if (psfi != nullptr && cb >= sizeof(SHFILEINFOA)) {
+    if (psfi != nullptr) {
         psfi->hIcon = reinterpret_cast<std::uintptr_t>(info.hIcon);
         psfi->iIcon = info.iIcon;
         psfi->dwAttributes = info.dwAttributes;

@@ -74,6 +74,13 @@ TEST_F(Win32WinApiTest, TypeNamesComeFromTheRegisteredClass) {
     ASSERT_NE(api.SHGetFileInfoA("letter.hwmdoc", 0x80, &info, sizeof info, SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES),
               0u);
     EXPECT_STREQ(info.szTypeName, "Hollowmere Test Document");
+    // Callers pass the record's size of the platform they were written for,
+    // smaller than ours with its padding: the name comes all the same.
+    SHFILEINFOA sized_for_their_platform{};
+    ASSERT_NE(api.SHGetFileInfoA(".hwmdoc", 0, &sized_for_their_platform, 352,
+                                 SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES),
+              0u);
+    EXPECT_STREQ(sized_for_their_platform.szTypeName, "Hollowmere Test Document");
     // Wine names a class without a name after the extension, as "<ext> file".
     SHFILEINFOA unnamed{};
     api.SHGetFileInfoA("x.hwmrtf", 0x80, &unnamed, sizeof unnamed, SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES);
