@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "copy_bytes.h"
@@ -40,8 +41,14 @@ CopyPlan::CopyPlan(const PathSpace& paths, std::vector<CopyPaths> copies) {
         planned.paths = std::move(copy);
         copies_.push_back(std::move(planned));
     }
-    for (int i = 0; i < kWorkers && static_cast<std::size_t>(i) < copies_.size(); ++i)
-        workers_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < kWorkers && static_cast<std::size_t>(i) < copies_.size(); ++i)
+            workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // Fewer workers prepare fewer copies ahead; without any, each is
+        // made in its turn.
+        if (workers_.empty()) stopped_ = true;
+    }
 }
 
 CopyPlan::~CopyPlan() { discard(); }
@@ -83,7 +90,9 @@ void CopyPlan::work() {
 
 void CopyPlan::prepare(Planned& copy) {
     if (copy.source.empty() || copy.target.empty()) return;
-    Descriptor in(::open(copy.source.c_str(), O_RDONLY | O_CLOEXEC));
+    // Never waiting in the open (a named pipe would hold the worker): only a
+    // plain file is prepared.
+    Descriptor in(::open(copy.source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (in.get() < 0) return;
     struct stat before {};
     if (::fstat(in.get(), &before) != 0 || !S_ISREG(before.st_mode)) return;
@@ -143,10 +152,7 @@ namespace {
 
 bool same_source(const std::string& path, const struct stat& copied) {
     struct stat now {};
-    return ::stat(path.c_str(), &now) == 0 && now.st_dev == copied.st_dev && now.st_ino == copied.st_ino &&
-           now.st_size == copied.st_size && now.st_mtim.tv_sec == copied.st_mtim.tv_sec &&
-           now.st_mtim.tv_nsec == copied.st_mtim.tv_nsec && now.st_ctim.tv_sec == copied.st_ctim.tv_sec &&
-           now.st_ctim.tv_nsec == copied.st_ctim.tv_nsec;
+    return ::stat(path.c_str(), &now) == 0 && detail::same_state(now, copied);
 }
 
 }  // namespace
@@ -156,7 +162,7 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
         if (std::optional<detail::PreparedCopy> prepared = ahead_->take(from, to)) {
             // Named only when its source is still what was copied and its
             // name still free, as the copy in turn would find them.
-            if (same_source(prepared->source, prepared->source_stat)) {
+            if (paths_.as_written(from) == prepared->source && same_source(prepared->source, prepared->source_stat)) {
                 const PathSpace::Located target = paths_.locate(to);
                 if (!target.exists && target.path == prepared->target &&
                     prepared->file.replace(target.path, prepared->source_stat.st_mode & 07777) == 0)
