@@ -1,4 +1,7 @@
 #include "copier/form1.h"
+#include <utility>
+#include <vector>
+
 #include "runtime/path_space.h"
 
 namespace copier {
@@ -19,10 +22,15 @@ void Form1::CopyClientFiles() {
         const tk::Control& File1 = control("File1");
         if (File1.list_count() <= 0) return;
         const int last = File1.list_count() - 1;
+        const auto source_of = [&](int entry) { return FolderPath(control("Dir1").path()) + File1.list(entry); };
+        const auto target_of = [&](int entry) { return FolderPath(control("Dir2").path()) + File1.list(entry); };
+        // The file system may get the copies ready while earlier ones are put in place.
+        std::vector<rt::CopyPaths> coming;
+        for (int entry = 0; entry <= last; ++entry) coming.push_back({source_of(entry), target_of(entry)});
+        const rt::CopiesAhead ahead = runtime().fs.copies_ahead(std::move(coming));
         for (int entry = 0; entry <= last; ++entry) {
-            const std::string& name = File1.list(entry);
-            const std::string source = FolderPath(control("Dir1").path()) + name;
-            const std::string target = FolderPath(control("Dir2").path()) + name;
+            const std::string source = source_of(entry);
+            const std::string target = target_of(entry);
             files.close_all();
             // Opening first fails a source that cannot be read before
             // anything is written for it.

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <optional>
 
+#include "copy_bytes.h"
+#include "copies_ahead.h"
 #include "native_errors.h"
 #include "path_open.h"
 #include "runtime/error.h"
@@ -17,58 +18,6 @@
 
 namespace rt {
 namespace {
-
-constexpr std::size_t kChunk = 1 << 20;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Copies `size` bytes (to the end where the size is not known, 0) with the
-// kernel's own copy where it can, else through a buffer.
-void copy_bytes(int from, int to, off_t size) {
-    off_t done = 0;
-    for (;;) {
-        if (size > 0 && done >= size) return;
-        ssize_t copied = copy_file_range(from, nullptr, to, nullptr, kChunk * 64, 0);
-        if (copied == 0) return;
-        if (copied > 0) {
-            done += copied;
-            continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
-        detail::raise_for_write(errno);
-    }
-    // copy_file_range may have moved both offsets before giving up.
-    auto buffer = std::make_unique<char[]>(kChunk);
-    for (;;) {
-        ssize_t got = read(from, buffer.get(), kChunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw RuntimeError(error_number_from_errno(errno));
-        }
-        if (got == 0) return;
-        for (ssize_t done = 0; done < got;) {
-            ssize_t put = write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                detail::raise_for_write(errno);
-            }
-            done += put;
-        }
-    }
-}
 
 // The rename that puts a copy in place would replace what open() would
 // refuse: a folder, a read-only file, one this user may not write.
@@ -84,9 +33,9 @@ void refuse_unreplaceable(const std::string& target) {
 
 }  // namespace
 
-void FileSystem::file_copy(std::string_view from, std::string_view to) const {
+void FileSystem::copy_in_turn(std::string_view from, std::string_view to) const {
     std::string source;
-    Descriptor in(detail::open_in_path_space(paths_, from, O_RDONLY | O_CLOEXEC, source));
+    detail::Descriptor in(detail::open_in_path_space(paths_, from, O_RDONLY | O_CLOEXEC, source));
     if (in.get() < 0) detail::raise_for_path(errno, source);
     struct stat source_stat {};
     if (fstat(in.get(), &source_stat) != 0) throw RuntimeError(error_number_from_errno(errno));
@@ -99,7 +48,7 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
         // A new file is written without a name and named once complete: no
         // temporary name to create and rename, nothing left on failure.
         if (std::optional<ReplacingFile> out = ReplacingFile::create_unnamed(detail::parent_folder(target.path), mode)) {
-            copy_bytes(in.get(), out->fd(), source_stat.st_size);
+            detail::copy_bytes(in.get(), out->fd(), source_stat.st_size);
             const int err = out->replace(target.path, mode);
             if (err == 0) return;
             if (err != EEXIST) detail::raise_for_write(err);
@@ -112,7 +61,7 @@ void FileSystem::file_copy(std::string_view from, std::string_view to) const {
 
     std::optional<ReplacingFile> out = ReplacingFile::beside(target.path);
     if (!out) detail::raise_for_write(errno);
-    copy_bytes(in.get(), out->fd(), source_stat.st_size);
+    detail::copy_bytes(in.get(), out->fd(), source_stat.st_size);
     if (int err = out->replace(target.path, mode); err != 0) detail::raise_for_write(err);
 }
 

@@ -88,15 +88,17 @@ int ReplacingFile::replace(const std::string& native_target, mode_t mode) {
 
 namespace {
 
-// The process's umask, read once (reading it means setting it).
-mode_t process_umask() {
-    static const mode_t mask = [] {
-        const mode_t m = ::umask(022);
-        ::umask(m);
-        return m;
-    }();
-    return mask;
+// The process's umask, read once (reading it means setting it), as the
+// program starts: while it is set to another value, files that other
+// threads create would get that one.
+mode_t read_umask() {
+    const mode_t m = ::umask(022);
+    ::umask(m);
+    return m;
 }
+const mode_t kProcessUmask = read_umask();
+
+mode_t process_umask() { return kProcessUmask; }
 
 // Named by its descriptor, which kernels since 6.10 allow for a file its
 // process opened (older ones only with a capability, ENOENT otherwise);

@@ -1,6 +1,7 @@
 #pragma once
 // File and folder operations in the Windows path space.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,36 @@
 #include "runtime/path_space.h"
 
 namespace rt {
+
+namespace detail {
+class CopyPlan;
+}
+
+class FileSystem;
+
+// One copy of file_copy's, by its two paths as the caller will pass them.
+struct CopyPaths {
+    std::string from;
+    std::string to;
+};
+
+// The copies a caller is about to make, told to the file system ahead
+// (FileSystem::copies_ahead), for as long as this lives. Letting go of it
+// discards every copy it prepared and did not put in place.
+class CopiesAhead {
+public:
+    CopiesAhead() = default;
+    CopiesAhead(CopiesAhead&& other) noexcept;
+    CopiesAhead(const CopiesAhead&) = delete;
+    CopiesAhead& operator=(const CopiesAhead&) = delete;
+    CopiesAhead& operator=(CopiesAhead&&) = delete;
+    ~CopiesAhead();
+
+private:
+    friend class FileSystem;
+    const FileSystem* fs_ = nullptr;
+    std::unique_ptr<detail::CopyPlan> plan_;
+};
 
 class FileSystem {
 public:
@@ -24,6 +55,13 @@ public:
     // bits; the temporary file (see ReplacingFile) is removed on failure
     // (where `to` does not exist yet, an unnamed file in its folder instead).
     void file_copy(std::string_view from, std::string_view to) const;
+    // Tells the file system which file_copy calls come next, in order. It
+    // may prepare them meanwhile (on Linux: new targets written unnamed on
+    // worker threads), but each copy still happens in its call: named then,
+    // from the source as it is then, and with its call's errors; a copy
+    // never reached, or the calls going another way, leaves nothing
+    // behind. One list at a time: a newer one replaces the last.
+    [[nodiscard]] CopiesAhead copies_ahead(std::vector<CopyPaths> copies) const;
     // Removes the temporary files that replacements cut short (the process
     // killed part-way) left in `folder`, and nothing else. Never fails: what
     // cannot be removed stays.
@@ -44,7 +82,12 @@ public:
     const PathSpace& paths() const { return paths_; }
 
 private:
+    friend class CopiesAhead;
+    void copy_in_turn(std::string_view from, std::string_view to) const;
+
     const PathSpace& paths_;
+    // The list of the living CopiesAhead, if any.
+    mutable detail::CopyPlan* ahead_ = nullptr;
 };
 
 // Case-insensitive match of a name against a pattern with * and ?. As on

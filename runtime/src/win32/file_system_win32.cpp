@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "../name_order.h"
 #include "../partial_names.h"
@@ -151,5 +152,20 @@ void FileSystem::remove_leftover_temporary_files(std::string_view folder) const 
         // A folder that cannot be named holds nothing of ours to remove.
     }
 }
+
+}  // namespace rt
+
+namespace rt {
+namespace detail {
+// Windows copies each file in its turn; nothing is prepared ahead.
+class CopyPlan {};
+}  // namespace detail
+
+CopiesAhead::CopiesAhead(CopiesAhead&& other) noexcept
+    : fs_(std::exchange(other.fs_, nullptr)), plan_(std::move(other.plan_)) {}
+
+CopiesAhead::~CopiesAhead() = default;
+
+CopiesAhead FileSystem::copies_ahead(std::vector<CopyPaths>) const { return CopiesAhead(); }
 
 }  // namespace rt
