@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jpeg_halves.h"
+#include "picture_renditions.h"
 
 namespace tk::win32 {
 
@@ -166,7 +167,8 @@ const Bitmap* PictureCache::decoded(const Picture& picture, int rows_shown) {
 }
 
 const Bitmap* PictureCache::stretched(const Picture& picture, int width, int height) {
-    const Bitmap* source = decoded(picture);
+    const std::optional<Picture> rendition = smaller_rendition(picture, width, height);
+    const Bitmap* source = decoded(rendition ? *rendition : picture);
     if (source == nullptr || width <= 0 || height <= 0) return nullptr;
     if (source->width == width && source->height == height) return source;
     std::lock_guard lock(mutex_);
