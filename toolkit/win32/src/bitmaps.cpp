@@ -146,6 +146,11 @@ std::unique_ptr<Bitmap> decode_jpeg_top(const Picture& picture, int rows_shown) 
     const fltk::JpegLowerPart lower = fltk::jpeg_cut_below(picture.data, picture.size, rows_shown);
     if (lower.bytes.empty()) return nullptr;
     const std::vector<unsigned char> upper = fltk::jpeg_upper_part(picture.data, lower);
+    // Those rows are a JPEG of their own: decoded in two halves at once too.
+    Picture top;
+    top.data = upper.data();
+    top.size = upper.size();
+    if (auto halves = decode_jpeg_in_halves(top)) return halves;
     return decode_with_ole(upper.data(), upper.size(), lower.width, lower.top_rows);
 }
 
