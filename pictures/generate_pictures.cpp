@@ -1,6 +1,8 @@
 // Draws the program's pictures procedurally and writes them, together with a
 // C++ source file that embeds them, into the folder given as the only argument:
 //   cloud.jpg   - white clouds in a blue sky (window background)
+//   cloud_small.jpg - the same pixels averaged down to kCloudSmallWidth x kCloudSmallHeight,
+//                 for drawing code that shows the cloud far smaller than its size
 //   sunset.jpg  - violet-to-pink evening sky
 //   icon.png    - 32x32 gavel under the year "2020"
 //   icon.ico    - the same icon as a Windows icon file, for the programs' resources
@@ -29,6 +31,8 @@
 namespace {
 
 using pictures::kCloudHeight;
+using pictures::kCloudSmallHeight;
+using pictures::kCloudSmallWidth;
 using pictures::kCloudWidth;
 using pictures::kIconSize;
 using pictures::kSunsetHeight;
@@ -279,6 +283,46 @@ RgbImage draw_cloud_picture() {
       const Color body = mix(lit, shade, shading * shading);
       // Thin edges let some sky through, which keeps the outline soft.
       image.set(x, y, mix(sky, body, std::pow(opacity, 0.7f)));
+    }
+  }
+  return image;
+}
+
+// Each target pixel is the mean of the source pixels it covers, a pixel cut
+// by its edge counting by the part inside (no ringing, no dropped rows).
+std::vector<float> box_weights_1d(int from, int to, int target, int& first) {
+  const double scale = static_cast<double>(from) / to;
+  const double start = target * scale, end = (target + 1) * scale;
+  first = static_cast<int>(start);
+  std::vector<float> weights;
+  for (int i = first; i < from && i < end; ++i)
+    weights.push_back(static_cast<float>((std::min<double>(i + 1, end) - std::max<double>(i, start)) / scale));
+  return weights;
+}
+
+RgbImage averaged_down(const RgbImage& source, int width, int height) {
+  // Rows first, then columns: the box filter is separable.
+  std::vector<float> rows(static_cast<std::size_t>(source.width) * height * 3, 0.0f);
+  for (int y = 0; y < height; ++y) {
+    int first = 0;
+    const auto weights = box_weights_1d(source.height, height, y, first);
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+      const unsigned char* in = &source.pixels[static_cast<std::size_t>(first + k) * source.width * 3];
+      float* out = &rows[static_cast<std::size_t>(y) * source.width * 3];
+      for (int i = 0; i < source.width * 3; ++i) out[i] += weights[k] * in[i];
+    }
+  }
+  RgbImage image(width, height);
+  for (int x = 0; x < width; ++x) {
+    int first = 0;
+    const auto weights = box_weights_1d(source.width, width, x, first);
+    for (int y = 0; y < height; ++y) {
+      float sum[3] = {0, 0, 0};
+      for (std::size_t k = 0; k < weights.size(); ++k)
+        for (int c = 0; c < 3; ++c)
+          sum[c] += weights[k] * rows[(static_cast<std::size_t>(y) * source.width + first + k) * 3 + c];
+      unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+      for (int c = 0; c < 3; ++c) p[c] = RgbImage::to_byte(sum[c]);
     }
   }
   return image;
@@ -644,6 +688,7 @@ void write_array(std::ostream& out, std::string_view name, const std::vector<uns
 }
 
 void write_embedding_source(const std::filesystem::path& path, const std::vector<unsigned char>& cloud,
+                            const std::vector<unsigned char>& cloud_small,
                             const std::vector<unsigned char>& sunset, const std::vector<unsigned char>& icon_png,
                             const std::vector<unsigned char>& icon_ico, const std::vector<unsigned char>& icon_rgba) {
   std::ofstream out(path);
@@ -651,6 +696,7 @@ void write_embedding_source(const std::filesystem::path& path, const std::vector
          "#include \"pictures/pictures.h\"\n\n"
          "namespace {\n\n";
   write_array(out, "kCloudJpeg", cloud);
+  write_array(out, "kCloudSmallJpeg", cloud_small);
   write_array(out, "kSunsetJpeg", sunset);
   write_array(out, "kIconPng", icon_png);
   write_array(out, "kIconIco", icon_ico);
@@ -658,6 +704,7 @@ void write_embedding_source(const std::filesystem::path& path, const std::vector
   out << "}  // namespace\n\n"
          "namespace pictures {\n\n"
          "Blob cloud_jpeg() { return {kCloudJpeg, sizeof kCloudJpeg}; }\n"
+         "Blob cloud_small_jpeg() { return {kCloudSmallJpeg, sizeof kCloudSmallJpeg}; }\n"
          "Blob sunset_jpeg() { return {kSunsetJpeg, sizeof kSunsetJpeg}; }\n"
          "Blob icon_png() { return {kIconPng, sizeof kIconPng}; }\n"
          "Blob icon_ico() { return {kIconIco, sizeof kIconIco}; }\n"
@@ -676,16 +723,19 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const auto cloud = encode_jpeg(draw_cloud_picture(), 88);
+    const RgbImage cloud_pixels = draw_cloud_picture();
+    const auto cloud = encode_jpeg(cloud_pixels, 88);
+    const auto cloud_small = encode_jpeg(averaged_down(cloud_pixels, kCloudSmallWidth, kCloudSmallHeight), 88);
     const auto sunset = encode_jpeg(draw_sunset_picture(), 90);
     const auto icon_rgba = draw_icon().bytes();
     const auto icon_png = encode_png_rgba(icon_rgba, kIconSize);
     write_file(folder / "cloud.jpg", cloud);
+    write_file(folder / "cloud_small.jpg", cloud_small);
     write_file(folder / "sunset.jpg", sunset);
     const auto icon_ico = encode_ico_rgba(icon_rgba, kIconSize);
     write_file(folder / "icon.png", icon_png);
     write_file(folder / "icon.ico", icon_ico);
-    write_embedding_source(folder / "pictures.cpp", cloud, sunset, icon_png, icon_ico, icon_rgba);
+    write_embedding_source(folder / "pictures.cpp", cloud, cloud_small, sunset, icon_png, icon_ico, icon_rgba);
   } catch (const std::exception& error) {
     std::cerr << "generate_pictures: " << error.what() << '\n';
     return 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -143,6 +144,8 @@ TEST_P(EmbeddedJpeg, DecodesToItsDeclaredSize) {
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedJpeg,
                          testing::Values(JpegCase{"cloud", pictures::cloud_jpeg, pictures::kCloudWidth,
                                                   pictures::kCloudHeight},
+                                         JpegCase{"cloud_small", pictures::cloud_small_jpeg,
+                                                  pictures::kCloudSmallWidth, pictures::kCloudSmallHeight},
                                          JpegCase{"sunset", pictures::sunset_jpeg, pictures::kSunsetWidth,
                                                   pictures::kSunsetHeight}),
                          [](const testing::TestParamInfo<JpegCase>& info) { return std::string(info.param.name); });
@@ -177,6 +180,34 @@ TEST_F(CloudPicture, SkyGetsLighterTowardsTheBottom) {
   const BandStats bottom = band_stats(*image_, image_->height - band, image_->height);
   ASSERT_GT(bottom.blue_share, 0.1);
   EXPECT_GT(luminance(bottom.mean_of_blue), luminance(top.mean_of_blue) + 40);
+}
+
+// The small rendition stands in for the large picture drawn small: each of
+// its pixels must be the mean of the large one's pixels it covers (a
+// shifted, cropped or nearest-pixel rendition fails this at cloud edges).
+TEST_F(CloudPicture, SmallRenditionIsTheSamePixelsAveraged) {
+  const auto small = decode_jpeg(pictures::cloud_small_jpeg());
+  ASSERT_TRUE(small.has_value());
+  const double sx = double(image_->width) / small->width, sy = double(image_->height) / small->height;
+  double worst = 0, total = 0;
+  int samples = 0;
+  for (int y = 0; y < small->height; y += 7)
+    for (int x = 0; x < small->width; x += 7) {
+      Rgb mean;
+      int count = 0;
+      for (int v = int(y * sy + 0.5); v < int((y + 1) * sy); ++v)
+        for (int u = int(x * sx + 0.5); u < int((x + 1) * sx); ++u, ++count) {
+          const Rgb p = pixel(*image_, u, v);
+          mean.r += p.r, mean.g += p.g, mean.b += p.b;
+        }
+      const Rgb got = pixel(*small, x, y);
+      const double off = std::abs(luminance(got) - luminance(mean) / count);
+      worst = std::max(worst, off);
+      total += off;
+      ++samples;
+    }
+  EXPECT_LT(total / samples, 3.0);  // compression alone
+  EXPECT_LT(worst, 30.0);
 }
 
 TEST(SunsetPicture, IsVioletAboveAndPinkOrangeNearTheHorizon) {

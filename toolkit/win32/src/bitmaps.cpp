@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jpeg_halves.h"
+#include "picture_renditions.h"
 
 namespace tk::win32 {
 
@@ -145,6 +146,11 @@ std::unique_ptr<Bitmap> decode_jpeg_top(const Picture& picture, int rows_shown) 
     const fltk::JpegLowerPart lower = fltk::jpeg_cut_below(picture.data, picture.size, rows_shown);
     if (lower.bytes.empty()) return nullptr;
     const std::vector<unsigned char> upper = fltk::jpeg_upper_part(picture.data, lower);
+    // Those rows are a JPEG of their own: decoded in two halves at once too.
+    Picture top;
+    top.data = upper.data();
+    top.size = upper.size();
+    if (auto halves = decode_jpeg_in_halves(top)) return halves;
     return decode_with_ole(upper.data(), upper.size(), lower.width, lower.top_rows);
 }
 
@@ -166,7 +172,8 @@ const Bitmap* PictureCache::decoded(const Picture& picture, int rows_shown) {
 }
 
 const Bitmap* PictureCache::stretched(const Picture& picture, int width, int height) {
-    const Bitmap* source = decoded(picture);
+    const std::optional<Picture> rendition = smaller_rendition(picture, width, height);
+    const Bitmap* source = decoded(rendition ? *rendition : picture);
     if (source == nullptr || width <= 0 || height <= 0) return nullptr;
     if (source->width == width && source->height == height) return source;
     std::lock_guard lock(mutex_);
