@@ -626,7 +626,9 @@ std::vector<unsigned char> encode_png_rgba(const std::vector<unsigned char>& rgb
   return out;
 }
 
+// Up to four bytes of `value`, low byte first.
 void append_le(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+  if (bytes < 1 || bytes > 4) throw std::logic_error("append_le: 1 to 4 bytes");
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
@@ -656,7 +658,7 @@ std::vector<unsigned char> encode_ico_rgba(const std::vector<unsigned char>& rgb
   append_le(out, 32, 2);
   append_le(out, 0, 4);  // BI_RGB
   append_le(out, image_bytes - 40, 4);
-  append_le(out, 0, 4 * 4);  // resolution, colours used and important
+  out.insert(out.end(), 4 * 4, 0);  // resolution, colours used and important
   for (int y = size - 1; y >= 0; --y)
     for (int x = 0; x < size; ++x) {
       const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
