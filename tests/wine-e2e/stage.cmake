@@ -26,3 +26,16 @@ set(loopback "${build}/updater/loopback/2020-Hollowmere-Internet-Update.exe")
 if(EXISTS "${loopback}")
   file(COPY "${loopback}" DESTINATION "${STAGE_DIR}/updater-loopback")
 endif()
+
+# The prefixes' template is made here, once, so that no test's time-outs
+# include the 20 s or more that wineboot takes.
+if(PREFIXES_DIR AND WINE_RUN)
+  set(first "${PREFIXES_DIR}/template-check")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HWM_WINE_PREFIX=${first}" "${WINE_RUN}" cmd /c exit
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "WINEPREFIX=${first}" wineserver -k
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(NOT EXISTS "${PREFIXES_DIR}/template/.ready")
+    message(FATAL_ERROR "the Wine prefix template could not be made (${result})")
+  endif()
+endif()
