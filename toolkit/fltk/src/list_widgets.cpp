@@ -8,13 +8,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "folder_row_layout.h"
+
 namespace tk::fltk {
 
 namespace {
-constexpr int kTextPadding = 2;
-constexpr int kIndentPerLevel = 8;
-constexpr int kIconWidth = 14;
-constexpr int kIconGap = 3;
+using folder_row::kIconGap;
+using folder_row::kIconWidth;
+using folder_row::kIndentPerLevel;
+using folder_row::kTextPadding;
 constexpr int kFolderRowHeight = 16;
 }  // namespace
 

@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "folder_row_layout.h"
 #include "list_rows.h"
 
 namespace tk::win32 {
 
 namespace {
 
-constexpr int kTextPadding = 2;
-constexpr int kIndentPerLevel = 8;
-constexpr int kGlyphWidth = 14;
-constexpr int kGlyphGap = 3;
+using folder_row::kIconGap;
+using folder_row::kIconWidth;
+using folder_row::kIndentPerLevel;
+using folder_row::kTextPadding;
 
 void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
     const RECT area{left, top, right, bottom};
@@ -58,7 +59,7 @@ void draw_folder_row(const DRAWITEMSTRUCT& item, const Control& folder_list, COL
     std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
     if (length > 0) SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
     RECT text_area = area;
-    text_area.left = left + kGlyphWidth + kGlyphGap;
+    text_area.left = left + kIconWidth + kIconGap;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &text_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
